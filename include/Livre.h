@@ -1,0 +1,34 @@
+// A book: a work with a category, whose length is its page count.
+#pragma once
+
+#include "Auteur.h"
+#include "Date.h"
+#include "Ouvrage.h"
+
+#include <ostream>
+#include <string>
+
+enum class TypeLivre : int
+{
+    roman,
+    documentaire,
+    BD
+};
+
+class Livre : public Ouvrage
+{
+public:
+    Livre(Auteur* a, std::string t, Date d, TypeLivre c, int i);
+    Livre(const Livre&) = default;
+    Livre& operator=(const Livre&) = default;
+    ~Livre() override;
+
+    int get_nbPage() const { return longueur; }
+    TypeLivre get_categorie() const { return categorie; }
+
+private:
+    // Appends the category number to the base fields.
+    void print(std::ostream& stream) const override;
+
+    TypeLivre categorie;
+};

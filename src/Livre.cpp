@@ -1,0 +1,16 @@
+#include "Livre.h"
+
+#include <utility>
+
+Livre::Livre(Auteur* a, std::string t, Date d, TypeLivre c, int i)
+    : Ouvrage(a, std::move(t), d, i), categorie(c)
+{
+}
+
+Livre::~Livre() = default;
+
+void Livre::print(std::ostream& stream) const
+{
+    Ouvrage::print(stream);
+    stream << '\t' << static_cast<int>(categorie);
+}

@@ -1,0 +1,16 @@
+#include "Multimedia.h"
+
+#include <utility>
+
+Multimedia::Multimedia(Auteur* a, std::string t, TypeMedia m, Date d, int n)
+    : Ouvrage(a, std::move(t), d, n), type(m)
+{
+}
+
+Multimedia::~Multimedia() = default;
+
+void Multimedia::print(std::ostream& stream) const
+{
+    Ouvrage::print(stream);
+    stream << '\t' << static_cast<int>(type);
+}

@@ -1,0 +1,16 @@
+#include "Periodique.h"
+
+#include <utility>
+
+Periodique::Periodique(std::string t, int paru, Date date, int pages, int articles, Periodicite p)
+    : Ouvrage(nullptr, std::move(t), date, pages), nParution(paru), nbArticles(articles), periode(p)
+{
+}
+
+Periodique::~Periodique() = default;
+
+void Periodique::print(std::ostream& stream) const
+{
+    Ouvrage::print(stream);
+    stream << '\t' << nParution << '\t' << nbArticles << '\t' << static_cast<int>(periode);
+}

@@ -1,0 +1,55 @@
+#include "Auteur.h"
+#include "Date.h"
+
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string text(const Auteur& a)
+{
+    std::ostringstream out;
+    out << a;
+    return out.str();
+}
+
+TEST(Auteur, RecordLine)
+{
+    EXPECT_EQ(text(Auteur("Ostrell", "Talun", Date(10, 10, 270))), "Ostrell\tTalun\t10/10/270");
+    EXPECT_EQ(text(Auteur("", "", Date())), "\t\t0/0/0");
+    EXPECT_EQ(text(Auteur("Nom", "Prenom", Date(0, 13, -5))), "Nom\tPrenom\t0/13/-5");
+}
+
+TEST(Auteur, NamesAreWrittenVerbatim)
+{
+    // No escaping: a tab inside a name becomes one more field of the line.
+    EXPECT_EQ(text(Auteur("a\tb", "\xc3\xa9", Date(1, 1, 1))), "a\tb\t\xc3\xa9\t1/1/1");
+}
+
+TEST(Auteur, DefaultHasEmptyNamesAndDefaultDate)
+{
+    EXPECT_EQ(text(Auteur()), "\t\t0/0/0");
+}
+
+TEST(Auteur, Accessors)
+{
+    const Auteur a("Ostrell", "Talun", Date(10, 10, 270));
+    EXPECT_EQ(a.get_nom(), "Ostrell");
+    EXPECT_EQ(a.get_prenom(), "Talun");
+    EXPECT_EQ(a.get_naissance().get_annee(), 270);
+}
+
+TEST(Auteur, CopyIsIndependent)
+{
+    Auteur source("Ostrell", "Talun", Date(10, 10, 270));
+    const Auteur copy(source);
+    Auteur assigned;
+    assigned = source;
+    source = Auteur("Other", "Name", Date(1, 1, 1));
+    EXPECT_EQ(text(copy), "Ostrell\tTalun\t10/10/270");
+    EXPECT_EQ(text(assigned), "Ostrell\tTalun\t10/10/270");
+}
+
+} // namespace

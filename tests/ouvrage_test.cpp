@@ -1,0 +1,230 @@
+#include "Auteur.h"
+#include "Date.h"
+#include "Livre.h"
+#include "Multimedia.h"
+#include "Ouvrage.h"
+#include "Periodique.h"
+#include "case_name.h"
+
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <type_traits>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+static_assert(std::is_same_v<std::underlying_type_t<TypeLivre>, int>);
+static_assert(std::is_same_v<std::underlying_type_t<Periodicite>, int>);
+static_assert(std::is_same_v<std::underlying_type_t<TypeMedia>, int>);
+static_assert(std::has_virtual_destructor_v<Date> && std::has_virtual_destructor_v<Auteur>);
+static_assert(std::has_virtual_destructor_v<Ouvrage>);
+
+std::string text(const Ouvrage& o)
+{
+    std::ostringstream out;
+    out << o;
+    return out.str();
+}
+
+// The one author that the sample works point to; it lives until the tests end.
+Auteur* ostrell()
+{
+    static Auteur author("Ostrell", "Talun", Date(10, 10, 270));
+    return &author;
+}
+
+struct LineCase
+{
+    const char* name;
+    std::unique_ptr<Ouvrage> (*make)();
+    const char* expected;
+};
+
+// Shown by the test runner in place of the row's bytes.
+void PrintTo(const LineCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const LineCase lineCases[] = {
+    {"BookByAuthor",
+     [] {
+         return std::unique_ptr<Ouvrage>(
+             new Livre(ostrell(), "Treasons", Date(1, 1, 304), TypeLivre::roman, 100));
+     },
+     "Ostrell\tTalun\t10/10/270\tTreasons\t1/1/304\t100\t0"},
+    {"BookWithoutAuthor",
+     [] {
+         return std::unique_ptr<Ouvrage>(
+             new Livre(nullptr, "Atlas", Date(2, 3, 1999), TypeLivre::documentaire, 12));
+     },
+     "n/a\tn/a\t0/0/0\tAtlas\t2/3/1999\t12\t1"},
+    {"ComicWithEmptyTitle",
+     [] {
+         return std::unique_ptr<Ouvrage>(
+             new Livre(ostrell(), "", Date(0, 13, -5), TypeLivre::BD, -4));
+     },
+     "Ostrell\tTalun\t10/10/270\t\t0/13/-5\t-4\t2"},
+    {"DailyPeriodical",
+     [] {
+         return std::unique_ptr<Ouvrage>(
+             new Periodique("Journal", 5, Date(1, 2, 3), 100, 3, Periodicite::quotidien));
+     },
+     "n/a\tn/a\t0/0/0\tJournal\t1/2/3\t100\t5\t3\t0"},
+    {"MonthlyPeriodical",
+     [] {
+         return std::unique_ptr<Ouvrage>(
+             new Periodique("Revue", 0, Date(), 0, 0, Periodicite::mensule));
+     },
+     "n/a\tn/a\t0/0/0\tRevue\t0/0/0\t0\t0\t0\t1"},
+    {"YearlyPeriodicalWithNegativeCounts",
+     [] {
+         return std::unique_ptr<Ouvrage>(
+             new Periodique("Annales", -1, Date(31, 12, 2020), 640, -7, Periodicite::annuel));
+     },
+     "n/a\tn/a\t0/0/0\tAnnales\t31/12/2020\t640\t-1\t-7\t2"},
+    {"FilmByAuthor",
+     [] {
+         return std::unique_ptr<Ouvrage>(
+             new Multimedia(ostrell(), "Reel", TypeMedia::film, Date(5, 5, 1950), 120));
+     },
+     "Ostrell\tTalun\t10/10/270\tReel\t5/5/1950\t120\t0"},
+    {"SeriesWithoutAuthor",
+     [] {
+         return std::unique_ptr<Ouvrage>(
+             new Multimedia(nullptr, "Saga", TypeMedia::serie, Date(1, 1, 2001), 45));
+     },
+     "n/a\tn/a\t0/0/0\tSaga\t1/1/2001\t45\t1"},
+    {"Album",
+     [] {
+         return std::unique_ptr<Ouvrage>(new Multimedia(ostrell(), "The sound of ...",
+                                                        TypeMedia::album, Date(12, 11, 2017), 90));
+     },
+     "Ostrell\tTalun\t10/10/270\tThe sound of ...\t12/11/2017\t90\t2"},
+    {"AudioBook",
+     [] {
+         return std::unique_ptr<Ouvrage>(
+             new Multimedia(ostrell(), "Read aloud", TypeMedia::autiolivre, Date(9, 9, 2009), 600));
+     },
+     "Ostrell\tTalun\t10/10/270\tRead aloud\t9/9/2009\t600\t3"},
+};
+
+class RecordLine : public testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(RecordLine, IsWrittenThroughTheBase)
+{
+    const std::unique_ptr<Ouvrage> work = GetParam().make();
+    EXPECT_EQ(text(*work), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RecordLine, testing::ValuesIn(lineCases), CaseName());
+
+TEST(Ouvrage, OutputReturnsTheStreamAndAddsNothing)
+{
+    const Livre book(nullptr, "T", Date(1, 1, 1), TypeLivre::roman, 1);
+    std::ostringstream out;
+    out << '[' << book << ']';
+    EXPECT_EQ(out.str(), "[n/a\tn/a\t0/0/0\tT\t1/1/1\t1\t0]");
+}
+
+template <typename Work> void expectCopyAlike(const Work& source)
+{
+    const Work copy(source);
+    EXPECT_EQ(copy.get_auteur(), source.get_auteur());
+    EXPECT_EQ(text(copy), text(source));
+}
+
+TEST(Ouvrage, CopiesShareTheAuthorAndPrintTheSameLine)
+{
+    expectCopyAlike(Livre(ostrell(), "Treasons", Date(1, 1, 304), TypeLivre::BD, 100));
+    expectCopyAlike(Periodique("Journal", 5, Date(1, 2, 3), 100, 3, Periodicite::annuel));
+    expectCopyAlike(Multimedia(ostrell(), "Reel", TypeMedia::autiolivre, Date(5, 5, 1950), 120));
+}
+
+TEST(Ouvrage, OwnAssignmentCopiesTheDerivedFields)
+{
+    Livre target(nullptr, "Old", Date(), TypeLivre::roman, 1);
+    target = Livre(ostrell(), "New", Date(1, 2, 3), TypeLivre::BD, 7);
+    EXPECT_EQ(target.get_categorie(), TypeLivre::BD);
+    EXPECT_EQ(text(target), "Ostrell\tTalun\t10/10/270\tNew\t1/2/3\t7\t2");
+}
+
+// Assignment through an Ouvrage& copies the four base fields and keeps the
+// target's own kind and fields.
+TEST(Ouvrage, AssignmentThroughTheBaseKeepsTheTargetsKind)
+{
+    Auteur other("Vale", "Ines", Date(2, 2, 1900));
+
+    Livre book(&other, "Target", Date(9, 9, 9), TypeLivre::BD, 1);
+    static_cast<Ouvrage&>(book) =
+        Livre(ostrell(), "Source", Date(1, 1, 304), TypeLivre::roman, 100);
+    EXPECT_EQ(book.get_auteur(), ostrell());
+    EXPECT_EQ(text(book), "Ostrell\tTalun\t10/10/270\tSource\t1/1/304\t100\t2");
+
+    static_cast<Ouvrage&>(book) =
+        Periodique("Journal", 5, Date(1, 2, 3), 40, 3, Periodicite::mensule);
+    EXPECT_EQ(book.get_auteur(), nullptr);
+    EXPECT_EQ(text(book), "n/a\tn/a\t0/0/0\tJournal\t1/2/3\t40\t2");
+
+    Periodique periodical("Revue", 8, Date(), 10, 20, Periodicite::annuel);
+    static_cast<Ouvrage&>(periodical) =
+        Multimedia(&other, "Reel", TypeMedia::serie, Date(5, 5, 5), 60);
+    EXPECT_EQ(text(periodical), "Vale\tInes\t2/2/1900\tReel\t5/5/5\t60\t8\t20\t2");
+
+    Multimedia item(nullptr, "Item", TypeMedia::autiolivre, Date(), 0);
+    Ouvrage& base = item;
+    EXPECT_EQ(&(base = book), &base);
+    EXPECT_EQ(text(item), "n/a\tn/a\t0/0/0\tJournal\t1/2/3\t40\t3");
+}
+
+class TracedBook : public Livre
+{
+public:
+    explicit TracedBook(bool& flag)
+        : Livre(ostrell(), "Traced", Date(1, 1, 1), TypeLivre::roman, 1), destroyed(flag)
+    {
+    }
+    TracedBook(const TracedBook&) = delete;
+    TracedBook& operator=(const TracedBook&) = delete;
+    ~TracedBook() override { destroyed = true; }
+
+private:
+    bool& destroyed;
+};
+
+TEST(Ouvrage, DeletionThroughTheBaseRunsTheDerivedDestructor)
+{
+    bool destroyed = false;
+    const Ouvrage* work = new TracedBook(destroyed);
+    delete work;
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(ostrell()->get_nom(), "Ostrell");
+}
+
+TEST(Ouvrage, Accessors)
+{
+    const Livre book(ostrell(), "Treasons", Date(1, 1, 304), TypeLivre::documentaire, 100);
+    EXPECT_EQ(book.get_auteur(), ostrell());
+    EXPECT_EQ(book.get_titre(), "Treasons");
+    EXPECT_EQ(book.get_parution().get_annee(), 304);
+    EXPECT_EQ(book.get_nbPage(), 100);
+    EXPECT_EQ(book.get_categorie(), TypeLivre::documentaire);
+
+    const Periodique periodical("Journal", 5, Date(1, 2, 3), 40, 3, Periodicite::mensule);
+    EXPECT_EQ(periodical.get_auteur(), nullptr);
+    EXPECT_EQ(periodical.get_nbPage(), 40);
+    EXPECT_EQ(periodical.get_nParution(), 5);
+    EXPECT_EQ(periodical.get_nbArticles(), 3);
+    EXPECT_EQ(periodical.get_periode(), Periodicite::mensule);
+
+    const Multimedia item(ostrell(), "Reel", TypeMedia::film, Date(5, 5, 1950), 120);
+    EXPECT_EQ(item.get_duree(), 120);
+    EXPECT_EQ(item.get_type(), TypeMedia::film);
+}
+
+} // namespace
