@@ -13,16 +13,20 @@
 int main()
 {
     // The author is built first so that it outlives every work pointing to it.
+    // NOLINTBEGIN(readability-identifier-length): the listing's locals keep their short names
+    // NOLINTBEGIN(cppcoreguidelines-avoid-magic-numbers,readability-magic-numbers): sample data
     Auteur a("Ostrell", "Talun", Date(10, 10, 270));
     Livre l(&a, "Treasons", Date(1, 1, 304), TypeLivre::roman, 100);
     Periodique p("Journal", 5, Date(1, 2, 3), 100, 3, Periodicite::quotidien);
     Multimedia m(&a, "The sound of ...", TypeMedia::album, Date(12, 11, 2017), 90);
+    // NOLINTEND(cppcoreguidelines-avoid-magic-numbers,readability-magic-numbers)
 
     std::cout << "Auteur :\n" << a << std::endl;
     std::cout << std::endl;
 
     // Raw new and delete on purpose: the listing shows that deleting through
     // the base pointer runs the destructor of the work's own kind.
+    // NOLINTBEGIN(cppcoreguidelines-owning-memory)
     Ouvrage* o = nullptr;
 
     o = new Livre(l);
@@ -36,6 +40,8 @@ int main()
     o = new Multimedia(m);
     std::cout << "Multimedia :\n" << *o << std::endl;
     delete o;
+    // NOLINTEND(cppcoreguidelines-owning-memory)
+    // NOLINTEND(readability-identifier-length)
 
     // A listing that could not be written (a full disk, say) is not a success.
     if (!std::cout) {

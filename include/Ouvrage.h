@@ -18,6 +18,7 @@ public:
     // layout of the table that every kind of work shares. Derived classes declare
     // an assignment for their own type, which does not override this one, so
     // assigning through an Ouvrage& copies only these four fields.
+    // NOLINTNEXTLINE(cppcoreguidelines-c-copy-assignment-signature,misc-unconventional-assign-operator): see above
     virtual Ouvrage& operator=(const Ouvrage&) = default;
     virtual ~Ouvrage();
 
@@ -34,8 +35,11 @@ protected:
     // Writes the six base fields; each kind appends its own, each after a tab.
     virtual void print(std::ostream& stream) const;
 
+    // The kinds of work read these directly when they write their lines.
+    // NOLINTBEGIN(cppcoreguidelines-non-private-member-variables-in-classes,misc-non-private-member-variables-in-classes)
     Auteur* auteur;
     std::string titre;
     Date parution;
     int longueur;
+    // NOLINTEND(cppcoreguidelines-non-private-member-variables-in-classes,misc-non-private-member-variables-in-classes)
 };

@@ -1,5 +1,11 @@
 #include "Date.h"
 
+namespace {
+constexpr int lastDay = 31;
+constexpr int lastMonth = 12;
+} // namespace
+
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): day, month, year is the interface's order
 Date::Date(int j, int m, int a) : jour(j), mois(m), annee(a)
 {
 }
@@ -9,14 +15,14 @@ Date::~Date() = default;
 void Date::set_jour(const int& j)
 {
     // Deliberately independent of the month and year: any month accepts 31.
-    if (j > 0 && j <= 31) {
+    if (j > 0 && j <= lastDay) {
         jour = j;
     }
 }
 
 void Date::set_mois(const int& m)
 {
-    if (m > 0 && m <= 12) {
+    if (m > 0 && m <= lastMonth) {
         mois = m;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the argument order is the interface's
 Periodique::Periodique(std::string t, int paru, Date date, int pages, int articles, Periodicite p)
     : Ouvrage(nullptr, std::move(t), date, pages), nParution(paru), nbArticles(articles), periode(p)
 {

@@ -35,10 +35,10 @@ TEST(Auteur, DefaultHasEmptyNamesAndDefaultDate)
 
 TEST(Auteur, Accessors)
 {
-    const Auteur a("Ostrell", "Talun", Date(10, 10, 270));
-    EXPECT_EQ(a.get_nom(), "Ostrell");
-    EXPECT_EQ(a.get_prenom(), "Talun");
-    EXPECT_EQ(a.get_naissance().get_annee(), 270);
+    const Auteur author("Ostrell", "Talun", Date(10, 10, 270));
+    EXPECT_EQ(author.get_nom(), "Ostrell");
+    EXPECT_EQ(author.get_prenom(), "Talun");
+    EXPECT_EQ(author.get_naissance().get_annee(), 270);
 }
 
 TEST(Auteur, CopyIsIndependent)

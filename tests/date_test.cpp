@@ -55,29 +55,29 @@ class DateSetter : public testing::TestWithParam<SetterCase>
 
 TEST_P(DateSetter, StoresAcceptedValuesAndIgnoresOthers)
 {
-    const SetterCase& c = GetParam();
-    Date d(5, 6, 7);
-    (d.*c.setter)(c.value);
-    EXPECT_EQ(text(d), c.expected);
+    const SetterCase& row = GetParam();
+    Date date(5, 6, 7);
+    (date.*row.setter)(row.value);
+    EXPECT_EQ(text(date), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Setters, DateSetter, testing::ValuesIn(setterCases), CaseName());
 
 TEST(Date, DayIgnoresTheMonth)
 {
-    Date d(1, 2, 2001);
-    d.set_jour(31);
-    EXPECT_EQ(d.get_jour(), 31);
-    EXPECT_EQ(d.get_mois(), 2);
+    Date date(1, 2, 2001);
+    date.set_jour(31);
+    EXPECT_EQ(date.get_jour(), 31);
+    EXPECT_EQ(date.get_mois(), 2);
 }
 
 TEST(Date, ConstructorStoresValuesUnchecked)
 {
-    const Date d(0, 13, -5);
-    EXPECT_EQ(d.get_jour(), 0);
-    EXPECT_EQ(d.get_mois(), 13);
-    EXPECT_EQ(d.get_annee(), -5);
-    EXPECT_EQ(text(d), "0/13/-5");
+    const Date date(0, 13, -5);
+    EXPECT_EQ(date.get_jour(), 0);
+    EXPECT_EQ(date.get_mois(), 13);
+    EXPECT_EQ(date.get_annee(), -5);
+    EXPECT_EQ(text(date), "0/13/-5");
 }
 
 TEST(Date, Text)

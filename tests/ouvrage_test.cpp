@@ -49,7 +49,7 @@ void PrintTo(const LineCase& row, std::ostream* out)
     *out << row.name;
 }
 
-const LineCase lineCases[] = {
+constexpr LineCase lineCases[] = {
     {"BookByAuthor",
      [] {
          return std::unique_ptr<Ouvrage>(
@@ -134,6 +134,7 @@ TEST(Ouvrage, OutputReturnsTheStreamAndAddsNothing)
 
 template <typename Work> void expectCopyAlike(const Work& source)
 {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is under test
     const Work copy(source);
     EXPECT_EQ(copy.get_auteur(), source.get_auteur());
     EXPECT_EQ(text(copy), text(source));
@@ -156,6 +157,7 @@ TEST(Ouvrage, OwnAssignmentCopiesTheDerivedFields)
 
 // Assignment through an Ouvrage& copies the four base fields and keeps the
 // target's own kind and fields.
+// NOLINTBEGIN(cppcoreguidelines-slicing): copying only the base part is the behaviour under test
 TEST(Ouvrage, AssignmentThroughTheBaseKeepsTheTargetsKind)
 {
     Auteur other("Vale", "Ines", Date(2, 2, 1900));
@@ -181,6 +183,7 @@ TEST(Ouvrage, AssignmentThroughTheBaseKeepsTheTargetsKind)
     EXPECT_EQ(&(base = book), &base);
     EXPECT_EQ(text(item), "n/a\tn/a\t0/0/0\tJournal\t1/2/3\t40\t3");
 }
+// NOLINTEND(cppcoreguidelines-slicing)
 
 class TracedBook : public Livre
 {
@@ -201,7 +204,7 @@ TEST(Ouvrage, DeletionThroughTheBaseRunsTheDerivedDestructor)
 {
     bool destroyed = false;
     const Ouvrage* work = new TracedBook(destroyed);
-    delete work;
+    delete work; // NOLINT(cppcoreguidelines-owning-memory): deletion through the base is under test
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(ostrell()->get_nom(), "Ostrell");
 }

@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-extern char** environ;
-
 namespace {
 
 struct Outcome
@@ -56,9 +54,9 @@ Outcome runProgram(const std::vector<std::string>& args, char* const* env = envi
     EXPECT_EQ(spawned, 0) << "cannot start " << program;
     if (spawned == 0) {
         std::array<char, 4096> buffer{};
-        ssize_t n = 0;
-        while ((n = read(fds[0], buffer.data(), buffer.size())) > 0) {
-            result.out.append(buffer.data(), static_cast<std::size_t>(n));
+        ssize_t count = 0;
+        while ((count = read(fds[0], buffer.data(), buffer.size())) > 0) {
+            result.out.append(buffer.data(), static_cast<std::size_t>(count));
         }
         int status = 0;
         if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
@@ -78,9 +76,9 @@ std::string expectedOutput()
 
 TEST(Program, WritesTheSampleListing)
 {
-    const Outcome r = runProgram({});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, expectedOutput());
+    const Outcome outcome = runProgram({});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, expectedOutput());
 }
 
 TEST(Program, IgnoresArgumentsAndEnvironment)
@@ -88,10 +86,10 @@ TEST(Program, IgnoresArgumentsAndEnvironment)
     std::string variable = "CATALOGUE=ignored";
     std::array<char*, 2> env{variable.data(), nullptr};
     const std::string expected = expectedOutput();
-    for (const Outcome& r : {runProgram({"--help"}), runProgram({"-x", "", "a b", "\t"}),
-                             runProgram({}, env.data())}) {
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out, expected);
+    for (const Outcome& outcome : {runProgram({"--help"}), runProgram({"-x", "", "a b", "\t"}),
+                                   runProgram({}, env.data())}) {
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, expected);
     }
 }
 
