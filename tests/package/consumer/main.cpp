@@ -1,0 +1,20 @@
+// Writes one work of each kind through the installed headers and library.
+#include <Auteur.h>
+#include <Date.h>
+#include <Livre.h>
+#include <Multimedia.h>
+#include <Periodique.h>
+
+#include <iostream>
+
+int main()
+{
+    Auteur author("Verne", "Jules", Date(8, 2, 1828));
+    const Livre book(&author, "Vingt mille lieues", Date(20, 3, 1869), TypeLivre::roman, 448);
+    const Periodique issue("Le Tour", 12, Date(1, 7, 1903), 16, 4, Periodicite::quotidien);
+    const Multimedia film(nullptr, "Nautilus", TypeMedia::film, Date(5, 5, 1954), 127);
+
+    // Each is written through the output operator of the base, Ouvrage.
+    std::cout << book << '\n' << issue << '\n' << film << '\n';
+    return 0;
+}
