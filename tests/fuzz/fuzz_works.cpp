@@ -16,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,18 +67,20 @@ bool hasSeparator(const Fields& fields)
     });
 }
 
-std::string dateText(int day, int month, int year)
+// A fuzzed date and the field it must be written as.
+struct FuzzedDate
 {
-    return std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year);
-}
+    Date date;
+    std::string text;
+};
 
-Date makeDate(FuzzedDataProvider& input, Fields& expected)
+FuzzedDate makeDate(FuzzedDataProvider& input)
 {
     const int day = input.ConsumeIntegral<int>();
     const int month = input.ConsumeIntegral<int>();
     const int year = input.ConsumeIntegral<int>();
-    expected.push_back(dateText(day, month, year));
-    return {day, month, year};
+    return {{day, month, year},
+            std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year)};
 }
 
 // A work together with the fields it was built from: the six base fields
@@ -100,17 +103,16 @@ Sample makeWork(FuzzedDataProvider& input, Auteur* author, const Fields& authorF
 
     std::string title = input.ConsumeRandomLengthString(64);
     sample.base.push_back(title);
-    Fields dateField;
-    const Date date = makeDate(input, dateField);
-    sample.base.push_back(dateField.front());
+    const FuzzedDate published = makeDate(input);
+    sample.base.push_back(published.text);
     const int length = input.ConsumeIntegral<int>();
     sample.base.push_back(std::to_string(length));
 
     switch (kind) {
     case 0: {
         const int category = input.ConsumeIntegralInRange(0, 2);
-        sample.work =
-            std::make_unique<Livre>(writer, title, date, static_cast<TypeLivre>(category), length);
+        sample.work = std::make_unique<Livre>(writer, title, published.date,
+                                              static_cast<TypeLivre>(category), length);
         sample.tail = {std::to_string(category)};
         break;
     }
@@ -118,7 +120,7 @@ Sample makeWork(FuzzedDataProvider& input, Auteur* author, const Fields& authorF
         const int issue = input.ConsumeIntegral<int>();
         const int articles = input.ConsumeIntegral<int>();
         const int period = input.ConsumeIntegralInRange(0, 2);
-        sample.work = std::make_unique<Periodique>(title, issue, date, length, articles,
+        sample.work = std::make_unique<Periodique>(title, issue, published.date, length, articles,
                                                    static_cast<Periodicite>(period));
         sample.tail = {std::to_string(issue), std::to_string(articles), std::to_string(period)};
         break;
@@ -126,7 +128,7 @@ Sample makeWork(FuzzedDataProvider& input, Auteur* author, const Fields& authorF
     default: {
         const int media = input.ConsumeIntegralInRange(0, 3);
         sample.work = std::make_unique<Multimedia>(writer, title, static_cast<TypeMedia>(media),
-                                                   date, length);
+                                                   published.date, length);
         sample.tail = {std::to_string(media)};
         break;
     }
@@ -159,8 +161,7 @@ void checkLine(const Sample& sample)
 // The setters keep the last value they accepted and ignore the others.
 void checkSetters(FuzzedDataProvider& input)
 {
-    Fields unused;
-    Date date = makeDate(input, unused);
+    Date date = makeDate(input).date;
     int day = date.get_jour();
     int month = date.get_mois();
     int year = date.get_annee();
@@ -191,9 +192,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
 
-    Fields authorFields{input.ConsumeRandomLengthString(32), input.ConsumeRandomLengthString(32)};
-    const Date birth = makeDate(input, authorFields);
-    Auteur author(authorFields[0], authorFields[1], birth);
+    std::string family = input.ConsumeRandomLengthString(32);
+    std::string given = input.ConsumeRandomLengthString(32);
+    const FuzzedDate birth = makeDate(input);
+    const Fields authorFields{family, given, birth.text};
+    Auteur author(std::move(family), std::move(given), birth.date);
 
     const Sample source = makeWork(input, &author, authorFields);
     checkLine(source);
