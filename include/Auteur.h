@@ -28,3 +28,5 @@ private:
     std::string prenom;
     Date naissance;
 };
+
+std::ostream& operator<<(std::ostream& stream, const Auteur& a);

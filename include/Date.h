@@ -29,3 +29,5 @@ private:
     int mois = 0;
     int annee = 0;
 };
+
+std::ostream& operator<<(std::ostream& stream, const Date& d);

@@ -10,9 +10,9 @@
 
 enum class TypeLivre : int
 {
-    roman,
-    documentaire,
-    BD
+    roman = 0,
+    documentaire = 1,
+    BD = 2
 };
 
 class Livre : public Ouvrage
@@ -27,6 +27,10 @@ public:
     TypeLivre get_categorie() const { return categorie; }
 
 private:
+    // Named, privately, so that the base's virtual assignment is not hidden: it
+    // still runs when assigning through an Ouvrage&, and nothing new is callable.
+    using Ouvrage::operator=;
+
     // Appends the category number to the base fields.
     void print(std::ostream& stream) const override;
 

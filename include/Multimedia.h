@@ -10,10 +10,10 @@
 
 enum class TypeMedia : int
 {
-    film,
-    serie,
-    album,
-    autiolivre
+    film = 0,
+    serie = 1,
+    album = 2,
+    autiolivre = 3
 };
 
 class Multimedia : public Ouvrage
@@ -28,6 +28,10 @@ public:
     int get_duree() const { return longueur; }
 
 private:
+    // Named, privately, so that the base's virtual assignment is not hidden: it
+    // still runs when assigning through an Ouvrage&, and nothing new is callable.
+    using Ouvrage::operator=;
+
     // Appends the media type number to the base fields.
     void print(std::ostream& stream) const override;
 

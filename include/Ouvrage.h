@@ -43,3 +43,5 @@ protected:
     int longueur;
     // NOLINTEND(cppcoreguidelines-non-private-member-variables-in-classes,misc-non-private-member-variables-in-classes)
 };
+
+std::ostream& operator<<(std::ostream& stream, const Ouvrage& o);

@@ -10,9 +10,9 @@
 
 enum class Periodicite : int
 {
-    quotidien,
-    mensule,
-    annuel
+    quotidien = 0,
+    mensule = 1,
+    annuel = 2
 };
 
 class Periodique : public Ouvrage
@@ -28,6 +28,10 @@ public:
     Periodicite get_periode() const { return periode; }
 
 private:
+    // Named, privately, so that the base's virtual assignment is not hidden: it
+    // still runs when assigning through an Ouvrage&, and nothing new is callable.
+    using Ouvrage::operator=;
+
     // Appends the issue number, the article count and the periodicity number.
     void print(std::ostream& stream) const override;
 

@@ -35,10 +35,13 @@ TEST(Auteur, DefaultHasEmptyNamesAndDefaultDate)
 
 TEST(Auteur, Accessors)
 {
-    const Auteur author("Ostrell", "Talun", Date(10, 10, 270));
+    const Auteur author("Ostrell", "Talun", Date(9, 10, 270));
     EXPECT_EQ(author.get_nom(), "Ostrell");
     EXPECT_EQ(author.get_prenom(), "Talun");
-    EXPECT_EQ(author.get_naissance().get_annee(), 270);
+    const Date born = author.get_naissance();
+    EXPECT_EQ(born.get_jour(), 9);
+    EXPECT_EQ(born.get_mois(), 10);
+    EXPECT_EQ(born.get_annee(), 270);
 }
 
 TEST(Auteur, CopyIsIndependent)

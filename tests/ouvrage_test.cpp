@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,46 @@ static_assert(std::is_same_v<std::underlying_type_t<TypeMedia>, int>);
 static_assert(std::has_virtual_destructor_v<Date> && std::has_virtual_destructor_v<Auteur>);
 static_assert(std::has_virtual_destructor_v<Ouvrage>);
 
+// Compiles only while the base's assignment and print are virtual: override
+// fails on a function that is not.
+class OverrideProbe : public Ouvrage
+{
+public:
+    using Ouvrage::Ouvrage;
+    OverrideProbe(const OverrideProbe&) = default;
+    OverrideProbe& operator=(const OverrideProbe&) = default;
+    ~OverrideProbe() override = default;
+    Ouvrage& operator=(const Ouvrage& other) override { return Ouvrage::operator=(other); }
+
+private:
+    void print(std::ostream& stream) const override { Ouvrage::print(stream); }
+};
+
+// Whether outside code can call print on a Work: works are written only
+// through the output operator.
+template <typename Work, typename = void> struct HasPublicPrint : std::false_type
+{
+};
+template <typename Work>
+struct HasPublicPrint<
+    Work, std::void_t<decltype(std::declval<const Work&>().print(std::declval<std::ostream&>()))>>
+    : std::true_type
+{
+};
+static_assert(!HasPublicPrint<Ouvrage>::value && !HasPublicPrint<Livre>::value);
+static_assert(!HasPublicPrint<Periodique>::value && !HasPublicPrint<Multimedia>::value);
+
 std::string text(const Ouvrage& o)
 {
     std::ostringstream out;
     out << o;
+    return out.str();
+}
+
+std::string text(const Date& d)
+{
+    std::ostringstream out;
+    out << d;
     return out.str();
 }
 
@@ -132,6 +169,19 @@ TEST(Ouvrage, OutputReturnsTheStreamAndAddsNothing)
     EXPECT_EQ(out.str(), "[n/a\tn/a\t0/0/0\tT\t1/1/1\t1\t0]");
 }
 
+// Each output operator is declared at global scope as well as a friend, so
+// that ordinary lookup finds it and not only argument-dependent lookup.
+TEST(Ouvrage, OutputOperatorsAreFoundAtGlobalScope)
+{
+    const Livre book(ostrell(), "T", Date(1, 1, 1), TypeLivre::BD, 1);
+    std::ostringstream out;
+    ::operator<<(out, Date(1, 2, 3)) << '|';
+    ::operator<<(out, *ostrell()) << '|';
+    ::operator<<(out, static_cast<const Ouvrage&>(book));
+    EXPECT_EQ(out.str(),
+              "1/2/3|Ostrell\tTalun\t10/10/270|Ostrell\tTalun\t10/10/270\tT\t1/1/1\t1\t2");
+}
+
 template <typename Work> void expectCopyAlike(const Work& source)
 {
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is under test
@@ -185,49 +235,66 @@ TEST(Ouvrage, AssignmentThroughTheBaseKeepsTheTargetsKind)
 }
 // NOLINTEND(cppcoreguidelines-slicing)
 
-class TracedBook : public Livre
+class TracedWork : public Ouvrage
 {
 public:
-    explicit TracedBook(bool& flag)
-        : Livre(ostrell(), "Traced", Date(1, 1, 1), TypeLivre::roman, 1), destroyed(flag)
+    explicit TracedWork(bool& flag)
+        : Ouvrage(ostrell(), "Traced", Date(1, 1, 1), 1), destroyed(flag)
     {
     }
-    TracedBook(const TracedBook&) = delete;
-    TracedBook& operator=(const TracedBook&) = delete;
-    ~TracedBook() override { destroyed = true; }
+    TracedWork(const TracedWork&) = delete;
+    TracedWork& operator=(const TracedWork&) = delete;
+    ~TracedWork() override { destroyed = true; }
 
 private:
+    // As each kind of work does, keeps the base's assignment from being hidden.
+    using Ouvrage::operator=;
+
     bool& destroyed;
 };
 
 TEST(Ouvrage, DeletionThroughTheBaseRunsTheDerivedDestructor)
 {
     bool destroyed = false;
-    const Ouvrage* work = new TracedBook(destroyed);
+    const Ouvrage* work = new TracedWork(destroyed);
     delete work; // NOLINT(cppcoreguidelines-owning-memory): deletion through the base is under test
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(ostrell()->get_nom(), "Ostrell");
 }
 
+// Every field holds a value of its own, and no enumerator is the zero one, so
+// that an accessor returning another field or a default is caught.
 TEST(Ouvrage, Accessors)
 {
-    const Livre book(ostrell(), "Treasons", Date(1, 1, 304), TypeLivre::documentaire, 100);
+    const Livre book(ostrell(), "Treasons", Date(1, 2, 304), TypeLivre::documentaire, 100);
     EXPECT_EQ(book.get_auteur(), ostrell());
     EXPECT_EQ(book.get_titre(), "Treasons");
-    EXPECT_EQ(book.get_parution().get_annee(), 304);
+    EXPECT_EQ(text(book.get_parution()), "1/2/304");
     EXPECT_EQ(book.get_nbPage(), 100);
+    EXPECT_EQ(static_cast<const Ouvrage&>(book).get_nbPage(), 100);
     EXPECT_EQ(book.get_categorie(), TypeLivre::documentaire);
+    EXPECT_EQ(Livre(nullptr, "", Date(), TypeLivre::BD, 0).get_categorie(), TypeLivre::BD);
 
-    const Periodique periodical("Journal", 5, Date(1, 2, 3), 40, 3, Periodicite::mensule);
+    const Periodique periodical("Journal", 5, Date(6, 7, 8), 40, 3, Periodicite::mensule);
     EXPECT_EQ(periodical.get_auteur(), nullptr);
+    EXPECT_EQ(periodical.get_titre(), "Journal");
+    EXPECT_EQ(text(periodical.get_parution()), "6/7/8");
     EXPECT_EQ(periodical.get_nbPage(), 40);
     EXPECT_EQ(periodical.get_nParution(), 5);
     EXPECT_EQ(periodical.get_nbArticles(), 3);
     EXPECT_EQ(periodical.get_periode(), Periodicite::mensule);
+    EXPECT_EQ(Periodique("", 0, Date(), 0, 0, Periodicite::annuel).get_periode(),
+              Periodicite::annuel);
 
-    const Multimedia item(ostrell(), "Reel", TypeMedia::film, Date(5, 5, 1950), 120);
+    const Multimedia item(ostrell(), "Reel", TypeMedia::serie, Date(5, 6, 1950), 120);
+    EXPECT_EQ(item.get_auteur(), ostrell());
+    EXPECT_EQ(item.get_titre(), "Reel");
+    EXPECT_EQ(text(item.get_parution()), "5/6/1950");
     EXPECT_EQ(item.get_duree(), 120);
-    EXPECT_EQ(item.get_type(), TypeMedia::film);
+    EXPECT_EQ(item.get_type(), TypeMedia::serie);
+    for (const TypeMedia type : {TypeMedia::album, TypeMedia::autiolivre}) {
+        EXPECT_EQ(Multimedia(nullptr, "", type, Date(), 0).get_type(), type);
+    }
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <fstream>
+#include <istream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,53 +20,68 @@ namespace {
 struct Outcome
 {
     std::string out;
-    int status = -1;
+    std::string err;
+    int status = -1; // the exit status; -1 if the program did not exit (a crash, say)
 };
 
-// Starts the program with the given arguments and environment, its standard
-// output on a pipe (or on the file stdoutPath when given), and waits for it.
-Outcome runProgram(const std::vector<std::string>& args, char* const* env = environ,
-                   const char* stdoutPath = nullptr)
+std::string readAll(int fd)
+{
+    std::string text;
+    std::array<char, 4096> buffer{};
+    ssize_t count = 0;
+    while ((count = read(fd, buffer.data(), buffer.size())) > 0) {
+        text.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    return text;
+}
+
+// Starts command[0] with the rest of command as its arguments and the given
+// environment, its standard output on a pipe (or on the file stdoutPath when
+// given) and its standard error on another, and waits for it.
+Outcome run(std::vector<std::string> command, char* const* env = environ,
+            const char* stdoutPath = nullptr)
 {
     std::vector<char*> argv;
-    std::string program = CATALOGUE_PROGRAM;
-    argv.push_back(program.data());
-    std::vector<std::string> copies(args);
-    for (std::string& arg : copies) {
+    for (std::string& arg : command) {
         argv.push_back(arg.data());
     }
     argv.push_back(nullptr);
 
-    std::array<int, 2> fds{};
-    EXPECT_EQ(pipe(fds.data()), 0);
+    std::array<int, 2> out{};
+    std::array<int, 2> err{};
+    EXPECT_EQ(pipe(out.data()), 0);
+    EXPECT_EQ(pipe(err.data()), 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (stdoutPath != nullptr) {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutPath, O_WRONLY, 0);
     } else {
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     }
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    for (const int fd : {out[0], out[1], err[0], err[1]}) {
+        posix_spawn_file_actions_addclose(&actions, fd);
+    }
 
     Outcome result;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env);
     posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    EXPECT_EQ(spawned, 0) << "cannot start " << program;
+    close(out[1]);
+    close(err[1]);
+    EXPECT_EQ(spawned, 0) << "cannot start " << argv[0];
     if (spawned == 0) {
-        std::array<char, 4096> buffer{};
-        ssize_t count = 0;
-        while ((count = read(fds[0], buffer.data(), buffer.size())) > 0) {
-            result.out.append(buffer.data(), static_cast<std::size_t>(count));
-        }
+        // The program's messages are short: reading one pipe to its end, then
+        // the other, cannot block it.
+        result.out = readAll(out[0]);
+        result.err = readAll(err[0]);
         int status = 0;
         if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
             result.status = WEXITSTATUS(status);
         }
     }
-    close(fds[0]);
+    close(out[0]);
+    close(err[0]);
     return result;
 }
 
@@ -76,7 +94,7 @@ std::string expectedOutput()
 
 TEST(Program, WritesTheSampleListing)
 {
-    const Outcome outcome = runProgram({});
+    const Outcome outcome = run({CATALOGUE_PROGRAM});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, expectedOutput());
 }
@@ -86,8 +104,9 @@ TEST(Program, IgnoresArgumentsAndEnvironment)
     std::string variable = "CATALOGUE=ignored";
     std::array<char*, 2> env{variable.data(), nullptr};
     const std::string expected = expectedOutput();
-    for (const Outcome& outcome : {runProgram({"--help"}), runProgram({"-x", "", "a b", "\t"}),
-                                   runProgram({}, env.data())}) {
+    for (const Outcome& outcome :
+         {run({CATALOGUE_PROGRAM, "--help"}), run({CATALOGUE_PROGRAM, "-x", "", "a b", "\t"}),
+          run({CATALOGUE_PROGRAM}, env.data())}) {
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.out, expected);
     }
@@ -98,7 +117,76 @@ TEST(Program, ReportsAnOutputThatCannotBeWritten)
     if (access("/dev/full", W_OK) != 0) {
         GTEST_SKIP() << "no /dev/full on this machine";
     }
-    EXPECT_NE(runProgram({}, environ, "/dev/full").status, 0);
+    const Outcome outcome = run({CATALOGUE_PROGRAM}, environ, "/dev/full");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "catalogue: cannot write to standard output\n");
+}
+
+// Splits strace's log of write(2) calls (written with -xx) into the bytes that
+// each call wrote to standard output.
+std::vector<std::string> writesToStdout(std::istream& log)
+{
+    static const std::regex call(R"re(^write\(1, "((?:\\x[0-9a-f]{2})*)", \d+\) += \d+$)re");
+    std::vector<std::string> writes;
+    std::string line;
+    while (std::getline(log, line)) {
+        std::smatch match;
+        if (std::regex_match(line, match, call)) {
+            std::string bytes;
+            const std::string hex = match[1];
+            for (std::size_t i = 0; i < hex.size(); i += 4) {
+                bytes += static_cast<char>(std::stoi(hex.substr(i + 2, 2), nullptr, 16));
+            }
+            writes.push_back(bytes);
+        }
+    }
+    return writes;
+}
+
+// A reader of a pipe gets the author's line, the empty line and each work as
+// soon as they are written: the listing is flushed after each of them, and
+// only then, whatever the stream's buffer would otherwise do.
+TEST(Program, FlushesAfterEachRecordLineAndTheEmptyLine)
+{
+#ifdef CATALOGUE_STRACE
+    const std::string log = testing::TempDir() + "catalogue-writes-" + std::to_string(getpid());
+    // LeakSanitizer, in a sanitizer build, cannot run under ptrace; the other
+    // runs of the program check it for leaks.
+    std::vector<std::string> variables{"ASAN_OPTIONS=detect_leaks=0"};
+    for (char* const* variable = environ; *variable != nullptr; ++variable) {
+        const std::string text = *variable;
+        if (text.rfind("ASAN_OPTIONS=", 0) == 0) {
+            variables.front() = text + ":detect_leaks=0";
+        } else {
+            variables.push_back(text);
+        }
+    }
+    std::vector<char*> env;
+    for (std::string& variable : variables) {
+        env.push_back(variable.data());
+    }
+    env.push_back(nullptr);
+
+    const Outcome outcome = run({CATALOGUE_STRACE, "-qq", "-o", log, "-e", "trace=write", "-xx",
+                                 "-s", "65536", CATALOGUE_PROGRAM},
+                                env.data());
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    std::ifstream file(log);
+    ASSERT_TRUE(file) << "no strace log in " << log;
+    const std::vector<std::string> writes = writesToStdout(file);
+    std::remove(log.c_str());
+
+    const std::vector<std::string> expected = {
+        "Auteur :\nOstrell\tTalun\t10/10/270\n",
+        "\n",
+        "Livre :\nOstrell\tTalun\t10/10/270\tTreasons\t1/1/304\t100\t0\n",
+        "Periodique :\nn/a\tn/a\t0/0/0\tJournal\t1/2/3\t100\t5\t3\t0\n",
+        "Multimedia :\nOstrell\tTalun\t10/10/270\tThe sound of ...\t12/11/2017\t90\t2\n",
+    };
+    EXPECT_EQ(writes, expected);
+#else
+    GTEST_SKIP() << "strace is not installed";
+#endif
 }
 
 } // namespace
