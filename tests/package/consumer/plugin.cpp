@@ -1,0 +1,15 @@
+// Built into a shared object (a plugin): the model's objects must be
+// position-independent to link into one.
+#include <Date.h>
+#include <Livre.h>
+
+#include <sstream>
+#include <string>
+
+std::string plugin_record_line()
+{
+    const Livre book(nullptr, "Plugin", Date(1, 1, 2000), TypeLivre::BD, 1);
+    std::ostringstream out;
+    out << book;
+    return out.str();
+}
