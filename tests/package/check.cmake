@@ -55,10 +55,13 @@ endif()
 # build's compiler, flags and configuration. Packages are found in PREFIX only.
 function(build_outside source_dir)
     file(REMOVE_RECURSE ${WORK_DIR})
-    run(${CMAKE_COMMAND} -S ${source_dir} -B ${WORK_DIR} -G ${GENERATOR}
+    if(NOT MULTI_CONFIG)
+        set(build_type -DCMAKE_BUILD_TYPE=${CONFIG})
+    endif()
+    run(${CMAKE_COMMAND} -S ${source_dir} -B ${WORK_DIR} -G ${GENERATOR} --no-warn-unused-cli
         -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}
         -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-        "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}" -DCMAKE_BUILD_TYPE=${CONFIG}
+        "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}" ${build_type}
         -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
         -DCMAKE_PREFIX_PATH=${PREFIX}
         -DCMAKE_FIND_USE_PACKAGE_ROOT_PATH=OFF
@@ -190,12 +193,15 @@ elseif(MODE STREQUAL "embed.subdirectory")
     # The parent's own catalogue program, built against the model.
     check_prints(${binaries}/catalogue)
     # The parent's C++20 reaches the model's sources.
-    if(EXISTS ${WORK_DIR}/compile_commands.json)
-        file(READ ${WORK_DIR}/compile_commands.json commands)
-        if(NOT commands MATCHES "\"command\": \"[^\"]*-std=c\\+\\+20 [^\"]*/src/Date\\.cpp\"")
-            message(FATAL_ERROR "the model was not compiled as C++20:\n${commands}")
-        endif()
+    file(STRINGS ${WORK_DIR}/compile_commands.json commands REGEX "\"command\":.*/src/Date\\.cpp\"")
+    if(NOT commands)
+        message(FATAL_ERROR "no compile command for the model in compile_commands.json")
     endif()
+    foreach(command IN LISTS commands)
+        if(NOT command MATCHES " -std=c\\+\\+20 ")
+            message(FATAL_ERROR "the model was not compiled as C++20: ${command}")
+        endif()
+    endforeach()
     execute_process(COMMAND ${CMAKE_CTEST_COMMAND} -N ${config_args}
         WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE tests)
     if(NOT tests MATCHES "Total Tests: 0")
