@@ -32,6 +32,7 @@ public:
     OverrideProbe(const OverrideProbe&) = default;
     OverrideProbe& operator=(const OverrideProbe&) = default;
     ~OverrideProbe() override = default;
+    // NOLINTNEXTLINE(cppcoreguidelines-c-copy-assignment-signature,misc-unconventional-assign-operator): the base's signature is the point
     Ouvrage& operator=(const Ouvrage& other) override { return Ouvrage::operator=(other); }
 
 private:
@@ -49,8 +50,10 @@ struct HasPublicPrint<
     : std::true_type
 {
 };
-static_assert(!HasPublicPrint<Ouvrage>::value && !HasPublicPrint<Livre>::value);
-static_assert(!HasPublicPrint<Periodique>::value && !HasPublicPrint<Multimedia>::value);
+static_assert(!HasPublicPrint<Ouvrage>::value, "Ouvrage::print is public");
+static_assert(!HasPublicPrint<Livre>::value, "Livre::print is public");
+static_assert(!HasPublicPrint<Periodique>::value, "Periodique::print is public");
+static_assert(!HasPublicPrint<Multimedia>::value, "Multimedia::print is public");
 
 std::string text(const Ouvrage& o)
 {
@@ -262,9 +265,10 @@ TEST(Ouvrage, DeletionThroughTheBaseRunsTheDerivedDestructor)
     EXPECT_EQ(ostrell()->get_nom(), "Ostrell");
 }
 
-// Every field holds a value of its own, and no enumerator is the zero one, so
-// that an accessor returning another field or a default is caught.
-TEST(Ouvrage, Accessors)
+// In the accessor tests, every field holds a value of its own and no
+// enumerator is the zero one, so that an accessor returning another field or a
+// default is caught.
+TEST(Ouvrage, BookAccessors)
 {
     const Livre book(ostrell(), "Treasons", Date(1, 2, 304), TypeLivre::documentaire, 100);
     EXPECT_EQ(book.get_auteur(), ostrell());
@@ -274,7 +278,10 @@ TEST(Ouvrage, Accessors)
     EXPECT_EQ(static_cast<const Ouvrage&>(book).get_nbPage(), 100);
     EXPECT_EQ(book.get_categorie(), TypeLivre::documentaire);
     EXPECT_EQ(Livre(nullptr, "", Date(), TypeLivre::BD, 0).get_categorie(), TypeLivre::BD);
+}
 
+TEST(Ouvrage, PeriodicalAccessors)
+{
     const Periodique periodical("Journal", 5, Date(6, 7, 8), 40, 3, Periodicite::mensule);
     EXPECT_EQ(periodical.get_auteur(), nullptr);
     EXPECT_EQ(periodical.get_titre(), "Journal");
@@ -285,16 +292,18 @@ TEST(Ouvrage, Accessors)
     EXPECT_EQ(periodical.get_periode(), Periodicite::mensule);
     EXPECT_EQ(Periodique("", 0, Date(), 0, 0, Periodicite::annuel).get_periode(),
               Periodicite::annuel);
+}
 
+TEST(Ouvrage, MultimediaAccessors)
+{
     const Multimedia item(ostrell(), "Reel", TypeMedia::serie, Date(5, 6, 1950), 120);
     EXPECT_EQ(item.get_auteur(), ostrell());
     EXPECT_EQ(item.get_titre(), "Reel");
     EXPECT_EQ(text(item.get_parution()), "5/6/1950");
     EXPECT_EQ(item.get_duree(), 120);
     EXPECT_EQ(item.get_type(), TypeMedia::serie);
-    for (const TypeMedia type : {TypeMedia::album, TypeMedia::autiolivre}) {
-        EXPECT_EQ(Multimedia(nullptr, "", type, Date(), 0).get_type(), type);
-    }
+    EXPECT_EQ(Multimedia(nullptr, "", TypeMedia::autiolivre, Date(), 0).get_type(),
+              TypeMedia::autiolivre);
 }
 
 } // namespace

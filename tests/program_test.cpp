@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -42,6 +43,7 @@ Outcome run(std::vector<std::string> command, char* const* env = environ,
             const char* stdoutPath = nullptr)
 {
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (std::string& arg : command) {
         argv.push_back(arg.data());
     }
@@ -59,8 +61,8 @@ Outcome run(std::vector<std::string> command, char* const* env = environ,
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     }
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-    for (const int fd : {out[0], out[1], err[0], err[1]}) {
-        posix_spawn_file_actions_addclose(&actions, fd);
+    for (const int pipeEnd : {out[0], out[1], err[0], err[1]}) {
+        posix_spawn_file_actions_addclose(&actions, pipeEnd);
     }
 
     Outcome result;
@@ -152,29 +154,17 @@ TEST(Program, FlushesAfterEachRecordLineAndTheEmptyLine)
     const std::string log = testing::TempDir() + "catalogue-writes-" + std::to_string(getpid());
     // LeakSanitizer, in a sanitizer build, cannot run under ptrace; the other
     // runs of the program check it for leaks.
-    std::vector<std::string> variables{"ASAN_OPTIONS=detect_leaks=0"};
-    for (char* const* variable = environ; *variable != nullptr; ++variable) {
-        const std::string text = *variable;
-        if (text.rfind("ASAN_OPTIONS=", 0) == 0) {
-            variables.front() = text + ":detect_leaks=0";
-        } else {
-            variables.push_back(text);
-        }
+    std::string sanitizer = "ASAN_OPTIONS=detect_leaks=0";
+    if (const char* options = std::getenv("ASAN_OPTIONS")) {
+        sanitizer = std::string("ASAN_OPTIONS=") + options + ":detect_leaks=0";
     }
-    std::vector<char*> env;
-    for (std::string& variable : variables) {
-        env.push_back(variable.data());
-    }
-    env.push_back(nullptr);
-
-    const Outcome outcome = run({CATALOGUE_STRACE, "-qq", "-o", log, "-e", "trace=write", "-xx",
-                                 "-s", "65536", CATALOGUE_PROGRAM},
-                                env.data());
+    const Outcome outcome = run({CATALOGUE_STRACE, "-qq", "-E", sanitizer, "-o", log, "-e",
+                                 "trace=write", "-xx", "-s", "65536", CATALOGUE_PROGRAM});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     std::ifstream file(log);
     ASSERT_TRUE(file) << "no strace log in " << log;
     const std::vector<std::string> writes = writesToStdout(file);
-    std::remove(log.c_str());
+    EXPECT_EQ(std::remove(log.c_str()), 0);
 
     const std::vector<std::string> expected = {
         "Auteur :\nOstrell\tTalun\t10/10/270\n",
