@@ -1,19 +1,12 @@
 #include "Auteur.h"
 #include "Date.h"
+#include "text.h"
 
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string text(const Auteur& a)
-{
-    std::ostringstream out;
-    out << a;
-    return out.str();
-}
 
 TEST(Auteur, RecordLine)
 {

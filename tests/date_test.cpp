@@ -1,5 +1,6 @@
 #include "Date.h"
 #include "case_name.h"
+#include "text.h"
 
 #include <climits>
 #include <ostream>
@@ -9,13 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string text(const Date& d)
-{
-    std::ostringstream out;
-    out << d;
-    return out.str();
-}
 
 // Each setter is applied to Date(5, 6, 7); an ignored value leaves the date as it was.
 struct SetterCase

@@ -5,6 +5,7 @@
 #include "Ouvrage.h"
 #include "Periodique.h"
 #include "case_name.h"
+#include "text.h"
 
 #include <memory>
 #include <ostream>
@@ -54,20 +55,6 @@ static_assert(!HasPublicPrint<Ouvrage>::value, "Ouvrage::print is public");
 static_assert(!HasPublicPrint<Livre>::value, "Livre::print is public");
 static_assert(!HasPublicPrint<Periodique>::value, "Periodique::print is public");
 static_assert(!HasPublicPrint<Multimedia>::value, "Multimedia::print is public");
-
-std::string text(const Ouvrage& o)
-{
-    std::ostringstream out;
-    out << o;
-    return out.str();
-}
-
-std::string text(const Date& d)
-{
-    std::ostringstream out;
-    out << d;
-    return out.str();
-}
 
 // The one author that the sample works point to; it lives until the tests end.
 Auteur* ostrell()
