@@ -45,14 +45,10 @@ endfunction()
 if(CONFIG)
     set(config_args --config ${CONFIG})
 endif()
-if(MULTI_CONFIG)
-    set(binaries ${WORK_DIR}/${CONFIG})
-else()
-    set(binaries ${WORK_DIR})
-endif()
 
 # Configures and builds the outside CMake project in source_dir with this
 # build's compiler, flags and configuration. Packages are found in PREFIX only.
+# Sets binaries to the directory that holds the built programs.
 function(build_outside source_dir)
     file(REMOVE_RECURSE ${WORK_DIR})
     if(NOT MULTI_CONFIG)
@@ -72,6 +68,11 @@ function(build_outside source_dir)
         -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF
         ${ARGN})
     run(${CMAKE_COMMAND} --build ${WORK_DIR} ${config_args})
+    if(MULTI_CONFIG)
+        set(binaries ${WORK_DIR}/${CONFIG} PARENT_SCOPE)
+    else()
+        set(binaries ${WORK_DIR} PARENT_SCOPE)
+    endif()
 endfunction()
 
 # The catalogue package that a consumer found must be the one in PREFIX.
@@ -227,11 +228,6 @@ elseif(MODE STREQUAL "embed.export")
     endif()
     # A project that uses the parent's package gets the model through it.
     get_filename_component(WORK_DIR ${parent}/../consumer ABSOLUTE)
-    if(MULTI_CONFIG)
-        set(binaries ${WORK_DIR}/${CONFIG})
-    else()
-        set(binaries ${WORK_DIR})
-    endif()
     build_outside(${TESTS_DIR}/embed/consumer)
     check_prints(${binaries}/consumer)
 
