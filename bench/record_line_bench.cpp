@@ -2,12 +2,12 @@
 // each kind with and without an author, beside a baseline that writes the same
 // characters from plain fields into the same kind of stream; and the heap
 // allocations made while a line is written.
-#include "Auteur.h"
-#include "Date.h"
-#include "Livre.h"
-#include "Multimedia.h"
-#include "Ouvrage.h"
-#include "Periodique.h"
+#include <catalogue/Auteur.h>
+#include <catalogue/Date.h>
+#include <catalogue/Livre.h>
+#include <catalogue/Multimedia.h>
+#include <catalogue/Ouvrage.h>
+#include <catalogue/Periodique.h>
 
 #include <algorithm>
 #include <array>

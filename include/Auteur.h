@@ -3,11 +3,12 @@
 #pragma once
 
 #include "Date.h"
+#include "catalogue_export.h"
 
 #include <ostream>
 #include <string>
 
-class Auteur
+class CATALOGUE_EXPORT Auteur
 {
 public:
     Auteur(std::string n, std::string p, Date d);
@@ -29,4 +30,4 @@ private:
     Date naissance;
 };
 
-std::ostream& operator<<(std::ostream& stream, const Auteur& a);
+CATALOGUE_EXPORT std::ostream& operator<<(std::ostream& stream, const Auteur& a);

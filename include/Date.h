@@ -2,9 +2,11 @@
 // The constructor stores what it is given; only the setters check ranges.
 #pragma once
 
+#include "catalogue_export.h"
+
 #include <ostream>
 
-class Date
+class CATALOGUE_EXPORT Date
 {
 public:
     Date() = default;
@@ -30,4 +32,4 @@ private:
     int annee = 0;
 };
 
-std::ostream& operator<<(std::ostream& stream, const Date& d);
+CATALOGUE_EXPORT std::ostream& operator<<(std::ostream& stream, const Date& d);

@@ -4,6 +4,7 @@
 #include "Auteur.h"
 #include "Date.h"
 #include "Ouvrage.h"
+#include "catalogue_export.h"
 
 #include <ostream>
 #include <string>
@@ -15,7 +16,7 @@ enum class TypeLivre : int
     BD = 2
 };
 
-class Livre : public Ouvrage
+class CATALOGUE_EXPORT Livre : public Ouvrage
 {
 public:
     Livre(Auteur* a, std::string t, Date d, TypeLivre c, int i);
@@ -27,8 +28,9 @@ public:
     TypeLivre get_categorie() const { return categorie; }
 
 private:
-    // Named, privately, so that the base's virtual assignment is not hidden: it
-    // still runs when assigning through an Ouvrage&, and nothing new is callable.
+    // Assigning through an Ouvrage& runs the base's virtual assignment whether or
+    // not it is named here; naming it, privately, only says that hiding it is
+    // intended (g++'s -Woverloaded-virtual) and makes nothing new callable.
     using Ouvrage::operator=;
 
     // Appends the category number to the base fields.

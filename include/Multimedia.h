@@ -4,6 +4,7 @@
 #include "Auteur.h"
 #include "Date.h"
 #include "Ouvrage.h"
+#include "catalogue_export.h"
 
 #include <ostream>
 #include <string>
@@ -16,7 +17,7 @@ enum class TypeMedia : int
     autiolivre = 3
 };
 
-class Multimedia : public Ouvrage
+class CATALOGUE_EXPORT Multimedia : public Ouvrage
 {
 public:
     Multimedia(Auteur* a, std::string t, TypeMedia m, Date d, int n);
@@ -28,8 +29,9 @@ public:
     int get_duree() const { return longueur; }
 
 private:
-    // Named, privately, so that the base's virtual assignment is not hidden: it
-    // still runs when assigning through an Ouvrage&, and nothing new is callable.
+    // Assigning through an Ouvrage& runs the base's virtual assignment whether or
+    // not it is named here; naming it, privately, only says that hiding it is
+    // intended (g++'s -Woverloaded-virtual) and makes nothing new callable.
     using Ouvrage::operator=;
 
     // Appends the media type number to the base fields.

@@ -4,11 +4,12 @@
 
 #include "Auteur.h"
 #include "Date.h"
+#include "catalogue_export.h"
 
 #include <ostream>
 #include <string>
 
-class Ouvrage
+class CATALOGUE_EXPORT Ouvrage
 {
 public:
     Ouvrage(Auteur* a, std::string t, Date d, int l);
@@ -44,4 +45,4 @@ protected:
     // NOLINTEND(cppcoreguidelines-non-private-member-variables-in-classes,misc-non-private-member-variables-in-classes)
 };
 
-std::ostream& operator<<(std::ostream& stream, const Ouvrage& o);
+CATALOGUE_EXPORT std::ostream& operator<<(std::ostream& stream, const Ouvrage& o);

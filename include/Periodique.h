@@ -1,9 +1,12 @@
-// One issue of a periodical: a work that never has an author, with an issue
+// One issue of a periodical: a work built without an author, with an issue
 // number, an article count and a periodicity. Its length is its page count.
+// Assignment through an Ouvrage& copies the base fields, the author pointer
+// included, so an issue assigned that way carries the source's author.
 #pragma once
 
 #include "Date.h"
 #include "Ouvrage.h"
+#include "catalogue_export.h"
 
 #include <ostream>
 #include <string>
@@ -15,7 +18,7 @@ enum class Periodicite : int
     annuel = 2
 };
 
-class Periodique : public Ouvrage
+class CATALOGUE_EXPORT Periodique : public Ouvrage
 {
 public:
     Periodique(std::string t, int paru, Date date, int pages, int articles, Periodicite p);
@@ -28,8 +31,9 @@ public:
     Periodicite get_periode() const { return periode; }
 
 private:
-    // Named, privately, so that the base's virtual assignment is not hidden: it
-    // still runs when assigning through an Ouvrage&, and nothing new is callable.
+    // Assigning through an Ouvrage& runs the base's virtual assignment whether or
+    // not it is named here; naming it, privately, only says that hiding it is
+    // intended (g++'s -Woverloaded-virtual) and makes nothing new callable.
     using Ouvrage::operator=;
 
     // Appends the issue number, the article count and the periodicity number.

@@ -1,5 +1,5 @@
-#include "Auteur.h"
-#include "Date.h"
+#include <catalogue/Auteur.h>
+#include <catalogue/Date.h>
 #include "text.h"
 
 #include <string>

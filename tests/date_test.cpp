@@ -1,4 +1,4 @@
-#include "Date.h"
+#include <catalogue/Date.h>
 #include "case_name.h"
 #include "text.h"
 

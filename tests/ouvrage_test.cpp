@@ -1,9 +1,9 @@
-#include "Auteur.h"
-#include "Date.h"
-#include "Livre.h"
-#include "Multimedia.h"
-#include "Ouvrage.h"
-#include "Periodique.h"
+#include <catalogue/Auteur.h>
+#include <catalogue/Date.h>
+#include <catalogue/Livre.h>
+#include <catalogue/Multimedia.h>
+#include <catalogue/Ouvrage.h>
+#include <catalogue/Periodique.h>
 #include "case_name.h"
 #include "text.h"
 

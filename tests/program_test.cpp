@@ -1,4 +1,5 @@
 // Runs the built program as a user would and checks what it writes and returns.
+#include "program_under_test.h"
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <istream>
 #include <iterator>
 #include <regex>
@@ -87,16 +89,25 @@ Outcome run(std::vector<std::string> command, char* const* env = environ,
     return result;
 }
 
+// The command that runs the program, emulator first in a cross build, with
+// the given arguments after it.
+std::vector<std::string> program(std::initializer_list<std::string> arguments = {})
+{
+    std::vector<std::string> command(programCommand.begin(), programCommand.end());
+    command.insert(command.end(), arguments);
+    return command;
+}
+
 std::string expectedOutput()
 {
-    std::ifstream file(CATALOGUE_EXPECTED_OUTPUT, std::ios::binary);
-    EXPECT_TRUE(file) << "cannot read " << CATALOGUE_EXPECTED_OUTPUT;
+    std::ifstream file(expectedOutputFile, std::ios::binary);
+    EXPECT_TRUE(file) << "cannot read " << expectedOutputFile;
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 TEST(Program, WritesTheSampleListing)
 {
-    const Outcome outcome = run({CATALOGUE_PROGRAM});
+    const Outcome outcome = run(program());
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, expectedOutput());
 }
@@ -106,9 +117,8 @@ TEST(Program, IgnoresArgumentsAndEnvironment)
     std::string variable = "CATALOGUE=ignored";
     std::array<char*, 2> env{variable.data(), nullptr};
     const std::string expected = expectedOutput();
-    for (const Outcome& outcome :
-         {run({CATALOGUE_PROGRAM, "--help"}), run({CATALOGUE_PROGRAM, "-x", "", "a b", "\t"}),
-          run({CATALOGUE_PROGRAM}, env.data())}) {
+    for (const Outcome& outcome : {run(program({"--help"})), run(program({"-x", "", "a b", "\t"})),
+                                   run(program(), env.data())}) {
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.out, expected);
     }
@@ -119,7 +129,7 @@ TEST(Program, ReportsAnOutputThatCannotBeWritten)
     if (access("/dev/full", W_OK) != 0) {
         GTEST_SKIP() << "no /dev/full on this machine";
     }
-    const Outcome outcome = run({CATALOGUE_PROGRAM}, environ, "/dev/full");
+    const Outcome outcome = run(program(), environ, "/dev/full");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.err, "catalogue: cannot write to standard output\n");
 }
@@ -150,7 +160,9 @@ std::vector<std::string> writesToStdout(std::istream& log)
 // only then, whatever the stream's buffer would otherwise do.
 TEST(Program, FlushesAfterEachRecordLineAndTheEmptyLine)
 {
-#ifdef CATALOGUE_STRACE
+    if (straceProgram == nullptr) {
+        GTEST_SKIP() << "strace is not installed, or the program is cross-compiled";
+    }
     const std::string log = testing::TempDir() + "catalogue-writes-" + std::to_string(getpid());
     // LeakSanitizer, in a sanitizer build, cannot run under ptrace; the other
     // runs of the program check it for leaks.
@@ -158,8 +170,16 @@ TEST(Program, FlushesAfterEachRecordLineAndTheEmptyLine)
     if (const char* options = std::getenv("ASAN_OPTIONS")) {
         sanitizer = std::string("ASAN_OPTIONS=") + options + ":detect_leaks=0";
     }
-    const Outcome outcome = run({CATALOGUE_STRACE, "-qq", "-E", sanitizer, "-o", log, "-e",
-                                 "trace=write", "-xx", "-s", "65536", CATALOGUE_PROGRAM});
+    std::vector<std::string> command = {straceProgram, "-qq",         "-E",  sanitizer, "-o",   log,
+                                        "-e",          "trace=write", "-xx", "-s",      "65536"};
+    const std::vector<std::string> listing = program();
+    command.insert(command.end(), listing.begin(), listing.end());
+    const Outcome outcome = run(command);
+    // A sandbox that forbids ptrace, or a tracer of this test already attached,
+    // leaves strace unable to start the program: nothing is known of its flushes.
+    if (outcome.status != 0 && outcome.err.find("ptrace") != std::string::npos) {
+        GTEST_SKIP() << "strace cannot trace here: " << outcome.err;
+    }
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     std::ifstream file(log);
     ASSERT_TRUE(file) << "no strace log in " << log;
@@ -174,9 +194,6 @@ TEST(Program, FlushesAfterEachRecordLineAndTheEmptyLine)
         "Multimedia :\nOstrell\tTalun\t10/10/270\tThe sound of ...\t12/11/2017\t90\t2\n",
     };
     EXPECT_EQ(writes, expected);
-#else
-    GTEST_SKIP() << "strace is not installed";
-#endif
 }
 
 } // namespace

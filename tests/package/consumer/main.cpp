@@ -1,9 +1,9 @@
 // Writes one work of each kind through the installed headers and library.
-#include <Auteur.h>
-#include <Date.h>
-#include <Livre.h>
-#include <Multimedia.h>
-#include <Periodique.h>
+#include <catalogue/Auteur.h>
+#include <catalogue/Date.h>
+#include <catalogue/Livre.h>
+#include <catalogue/Multimedia.h>
+#include <catalogue/Periodique.h>
 
 #include <iostream>
 

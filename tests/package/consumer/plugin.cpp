@@ -1,7 +1,7 @@
 // Built into a shared object (a plugin): the model's objects must be
 // position-independent to link into one.
-#include <Date.h>
-#include <Livre.h>
+#include <catalogue/Date.h>
+#include <catalogue/Livre.h>
 
 #include <sstream>
 #include <string>

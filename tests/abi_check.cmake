@@ -1,0 +1,110 @@
+# SPDX-FileCopyrightText: The catalogue contributors
+# SPDX-License-Identifier: MIT
+
+# Checks the shared library's binary interface against the stored one of its
+# major version. Run with cmake -P and these variables:
+#   MODE        symbols: compare the exported symbols with BASELINE.symbols;
+#               compare: compare types, functions and vtables with BASELINE.abi
+#               through abidiff, which needs the library's debug information;
+#               write: store both for a new major version (never over an old one)
+#   LIBRARY     the built shared library
+#   BASELINE    the stored interface, without its extension (abi/<soname>)
+#   NM, READELF, ABIDIFF, ABIDW
+#               the tools
+#   HEADERS     the public headers: only their types are the interface
+#   SUPPRESSIONS
+#               abidiff's suppressions of differences that are no break, if any
+#   OTHER_ARCHITECTURE
+#               true on a 64-bit target other than x86_64
+
+function(exported_symbols out)
+    execute_process(COMMAND ${NM} -D --defined-only --demangle ${LIBRARY}
+        RESULT_VARIABLE status OUTPUT_VARIABLE listing)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${NM} cannot read ${LIBRARY}")
+    endif()
+    # Each line is an address, a type letter and the name; g++ and clang++
+    # give a vtable different type letters, so only the names count.
+    string(REGEX REPLACE "(^|\n)[0-9a-f]* *[A-Za-z] " "\\1" listing "${listing}")
+    string(REGEX REPLACE "\n$" "" listing "${listing}")
+    string(REPLACE ";" "\\;" listing "${listing}")
+    string(REPLACE "\n" ";" names "${listing}")
+    list(REMOVE_DUPLICATES names)
+    list(SORT names)
+    list(JOIN names "\n" names)
+    set(${out} "${names}\n" PARENT_SCOPE)
+endfunction()
+
+set(abidw_options --headers-dir ${HEADERS} --drop-private-types --no-corpus-path
+    --no-comp-dir-path --short-locs --type-id-style hash)
+
+if(MODE STREQUAL "symbols")
+    exported_symbols(built)
+    file(READ ${BASELINE}.symbols stored)
+    if(NOT built STREQUAL stored)
+        file(WRITE ${LIBRARY}.symbols "${built}")
+        execute_process(COMMAND diff -u ${BASELINE}.symbols ${LIBRARY}.symbols)
+        message(FATAL_ERROR "the exported symbols differ from ${BASELINE}.symbols: lines "
+            "with - are no longer exported (a break), lines with + are new")
+    endif()
+
+elseif(MODE STREQUAL "compare")
+    execute_process(COMMAND ${READELF} -S ${LIBRARY} OUTPUT_VARIABLE sections)
+    if(NOT sections MATCHES "\\.debug_info")
+        message("ABI test skipped: ${LIBRARY} has no debug information (build with -g); "
+            "abi.symbols compares its exported symbols")
+        return()
+    endif()
+    set(options --headers-dir1 ${HEADERS} --headers-dir2 ${HEADERS})
+    if(SUPPRESSIONS)
+        list(APPEND options --suppressions ${SUPPRESSIONS})
+    endif()
+    if(OTHER_ARCHITECTURE)
+        list(APPEND options --no-architecture)
+    endif()
+    execute_process(COMMAND ${ABIDIFF} ${options} ${BASELINE}.abi ${LIBRARY}
+        RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
+    message("${report}")
+    # abidiff's status is a bit field: 1 an error, 2 a usage error, 4 some
+    # change, 8 a change it knows to be incompatible. A change that it cannot
+    # judge (a field added to a class, say) is only 4, like an addition; its
+    # report says which: anything removed or changed is a break.
+    if(NOT status MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "abidiff did not run: ${status}")
+    endif()
+    math(EXPR error "${status} & 3")
+    math(EXPR incompatible "${status} & 8")
+    math(EXPR changed "${status} & 4")
+    if(error)
+        message(FATAL_ERROR "abidiff failed (${status})")
+    elseif(incompatible)
+        message(FATAL_ERROR "an incompatible change of the binary interface (abidiff: ${status})")
+    elseif(changed)
+        string(REGEX MATCHALL "[0-9]+ (Removed|Changed)[^,\n]*" counts "${report}")
+        foreach(count IN LISTS counts)
+            if(NOT count MATCHES "^0 ")
+                message(FATAL_ERROR "a change of the binary interface: ${count}")
+            endif()
+        endforeach()
+        message(STATUS "compatible additions only")
+    endif()
+
+elseif(MODE STREQUAL "write")
+    foreach(stored ${BASELINE}.abi ${BASELINE}.symbols)
+        if(EXISTS ${stored})
+            message(FATAL_ERROR "${stored} is the interface of this major version and stays "
+                "as it is: additions pass the ABI test without it, and a break needs a new "
+                "major version (SOVERSION), whose SONAME names a new baseline")
+        endif()
+    endforeach()
+    exported_symbols(built)
+    file(WRITE ${BASELINE}.symbols "${built}")
+    execute_process(COMMAND ${ABIDW} ${abidw_options} --out-file ${BASELINE}.abi ${LIBRARY}
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "abidw failed (${status})")
+    endif()
+
+else()
+    message(FATAL_ERROR "unknown MODE '${MODE}'")
+endif()
