@@ -1,6 +1,7 @@
-#include "text.h"
 #include <catalogue/Auteur.h>
 #include <catalogue/Date.h>
+
+#include "text.h"
 
 #include <string>
 

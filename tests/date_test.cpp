@@ -1,6 +1,7 @@
+#include <catalogue/Date.h>
+
 #include "case_name.h"
 #include "text.h"
-#include <catalogue/Date.h>
 
 #include <climits>
 #include <ostream>

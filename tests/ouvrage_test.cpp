@@ -1,11 +1,12 @@
-#include "case_name.h"
-#include "text.h"
 #include <catalogue/Auteur.h>
 #include <catalogue/Date.h>
 #include <catalogue/Livre.h>
 #include <catalogue/Multimedia.h>
 #include <catalogue/Ouvrage.h>
 #include <catalogue/Periodique.h>
+
+#include "case_name.h"
+#include "text.h"
 
 #include <memory>
 #include <ostream>

@@ -1,9 +1,10 @@
 // Runs the built program as a user would and checks what it writes and returns.
-#include "program_under_test.h"
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "program_under_test.h"
 
 #include <array>
 #include <cstdio>

@@ -1,12 +1,13 @@
 // Builds works of every kind from fuzzed data and checks properties of their
 // record lines, copies, assignment through the base and the date setters.
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include "Auteur.h"
 #include "Date.h"
 #include "Livre.h"
 #include "Multimedia.h"
 #include "Ouvrage.h"
 #include "Periodique.h"
-#include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <cstddef>
