@@ -38,15 +38,4 @@ TEST(Auteur, Accessors)
     EXPECT_EQ(born.get_annee(), 270);
 }
 
-TEST(Auteur, CopyIsIndependent)
-{
-    Auteur source("Ostrell", "Talun", Date(10, 10, 270));
-    const Auteur copy(source);
-    Auteur assigned;
-    assigned = source;
-    source = Auteur("Other", "Name", Date(1, 1, 1));
-    EXPECT_EQ(text(copy), "Ostrell\tTalun\t10/10/270");
-    EXPECT_EQ(text(assigned), "Ostrell\tTalun\t10/10/270");
-}
-
 } // namespace

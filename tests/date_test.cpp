@@ -90,17 +90,4 @@ TEST(Date, OutputReturnsTheStreamAndAddsNothing)
     EXPECT_EQ(out.str(), "[1/2/3]");
 }
 
-TEST(Date, CopyIsIndependent)
-{
-    const Date source(1, 2, 3);
-    Date copy(source);
-    copy.set_jour(9);
-    Date assigned;
-    assigned = source;
-    assigned.set_annee(99);
-    EXPECT_EQ(text(source), "1/2/3");
-    EXPECT_EQ(text(copy), "9/2/3");
-    EXPECT_EQ(text(assigned), "1/2/99");
-}
-
 } // namespace

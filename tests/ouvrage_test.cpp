@@ -14,6 +14,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ Auteur* ostrell()
 struct LineCase
 {
     const char* name;
-    std::unique_ptr<Ouvrage> (*make)();
+    std::shared_ptr<const Ouvrage> work;
     const char* expected;
 };
 
@@ -77,68 +78,44 @@ void PrintTo(const LineCase& row, std::ostream* out)
     *out << row.name;
 }
 
-constexpr LineCase lineCases[] = {
-    {"BookByAuthor",
-     [] {
-         return std::unique_ptr<Ouvrage>(
-             new Livre(ostrell(), "Treasons", Date(1, 1, 304), TypeLivre::roman, 100));
-     },
-     "Ostrell\tTalun\t10/10/270\tTreasons\t1/1/304\t100\t0"},
-    {"BookWithoutAuthor",
-     [] {
-         return std::unique_ptr<Ouvrage>(
-             new Livre(nullptr, "Atlas", Date(2, 3, 1999), TypeLivre::documentaire, 12));
-     },
-     "n/a\tn/a\t0/0/0\tAtlas\t2/3/1999\t12\t1"},
-    {"ComicWithEmptyTitle",
-     [] {
-         return std::unique_ptr<Ouvrage>(
-             new Livre(ostrell(), "", Date(0, 13, -5), TypeLivre::BD, -4));
-     },
-     "Ostrell\tTalun\t10/10/270\t\t0/13/-5\t-4\t2"},
-    {"DailyPeriodical",
-     [] {
-         return std::unique_ptr<Ouvrage>(
-             new Periodique("Journal", 5, Date(1, 2, 3), 100, 3, Periodicite::quotidien));
-     },
-     "n/a\tn/a\t0/0/0\tJournal\t1/2/3\t100\t5\t3\t0"},
-    {"MonthlyPeriodical",
-     [] {
-         return std::unique_ptr<Ouvrage>(
-             new Periodique("Revue", 0, Date(), 0, 0, Periodicite::mensule));
-     },
-     "n/a\tn/a\t0/0/0\tRevue\t0/0/0\t0\t0\t0\t1"},
-    {"YearlyPeriodicalWithNegativeCounts",
-     [] {
-         return std::unique_ptr<Ouvrage>(
-             new Periodique("Annales", -1, Date(31, 12, 2020), 640, -7, Periodicite::annuel));
-     },
-     "n/a\tn/a\t0/0/0\tAnnales\t31/12/2020\t640\t-1\t-7\t2"},
-    {"FilmByAuthor",
-     [] {
-         return std::unique_ptr<Ouvrage>(
-             new Multimedia(ostrell(), "Reel", TypeMedia::film, Date(5, 5, 1950), 120));
-     },
-     "Ostrell\tTalun\t10/10/270\tReel\t5/5/1950\t120\t0"},
-    {"SeriesWithoutAuthor",
-     [] {
-         return std::unique_ptr<Ouvrage>(
-             new Multimedia(nullptr, "Saga", TypeMedia::serie, Date(1, 1, 2001), 45));
-     },
-     "n/a\tn/a\t0/0/0\tSaga\t1/1/2001\t45\t1"},
-    {"Album",
-     [] {
-         return std::unique_ptr<Ouvrage>(new Multimedia(ostrell(), "The sound of ...",
-                                                        TypeMedia::album, Date(12, 11, 2017), 90));
-     },
-     "Ostrell\tTalun\t10/10/270\tThe sound of ...\t12/11/2017\t90\t2"},
-    {"AudioBook",
-     [] {
-         return std::unique_ptr<Ouvrage>(
-             new Multimedia(ostrell(), "Read aloud", TypeMedia::autiolivre, Date(9, 9, 2009), 600));
-     },
-     "Ostrell\tTalun\t10/10/270\tRead aloud\t9/9/2009\t600\t3"},
-};
+template <typename Work, typename... Arguments>
+std::shared_ptr<const Ouvrage> make(Arguments... arguments)
+{
+    return std::make_shared<const Work>(arguments...);
+}
+
+std::vector<LineCase> lineCases()
+{
+    return {
+        {"BookByAuthor", make<Livre>(ostrell(), "Treasons", Date(1, 1, 304), TypeLivre::roman, 100),
+         "Ostrell\tTalun\t10/10/270\tTreasons\t1/1/304\t100\t0"},
+        {"BookWithoutAuthor",
+         make<Livre>(nullptr, "Atlas", Date(2, 3, 1999), TypeLivre::documentaire, 12),
+         "n/a\tn/a\t0/0/0\tAtlas\t2/3/1999\t12\t1"},
+        {"ComicWithEmptyTitle", make<Livre>(ostrell(), "", Date(0, 13, -5), TypeLivre::BD, -4),
+         "Ostrell\tTalun\t10/10/270\t\t0/13/-5\t-4\t2"},
+        {"DailyPeriodical",
+         make<Periodique>("Journal", 5, Date(1, 2, 3), 100, 3, Periodicite::quotidien),
+         "n/a\tn/a\t0/0/0\tJournal\t1/2/3\t100\t5\t3\t0"},
+        {"MonthlyPeriodical", make<Periodique>("Revue", 0, Date(), 0, 0, Periodicite::mensule),
+         "n/a\tn/a\t0/0/0\tRevue\t0/0/0\t0\t0\t0\t1"},
+        {"YearlyPeriodicalWithNegativeCounts",
+         make<Periodique>("Annales", -1, Date(31, 12, 2020), 640, -7, Periodicite::annuel),
+         "n/a\tn/a\t0/0/0\tAnnales\t31/12/2020\t640\t-1\t-7\t2"},
+        {"FilmByAuthor",
+         make<Multimedia>(ostrell(), "Reel", TypeMedia::film, Date(5, 5, 1950), 120),
+         "Ostrell\tTalun\t10/10/270\tReel\t5/5/1950\t120\t0"},
+        {"SeriesWithoutAuthor",
+         make<Multimedia>(nullptr, "Saga", TypeMedia::serie, Date(1, 1, 2001), 45),
+         "n/a\tn/a\t0/0/0\tSaga\t1/1/2001\t45\t1"},
+        {"Album",
+         make<Multimedia>(ostrell(), "The sound of ...", TypeMedia::album, Date(12, 11, 2017), 90),
+         "Ostrell\tTalun\t10/10/270\tThe sound of ...\t12/11/2017\t90\t2"},
+        {"AudioBook",
+         make<Multimedia>(ostrell(), "Read aloud", TypeMedia::autiolivre, Date(9, 9, 2009), 600),
+         "Ostrell\tTalun\t10/10/270\tRead aloud\t9/9/2009\t600\t3"},
+    };
+}
 
 class RecordLine : public testing::TestWithParam<LineCase>
 {
@@ -146,11 +123,10 @@ class RecordLine : public testing::TestWithParam<LineCase>
 
 TEST_P(RecordLine, IsWrittenThroughTheBase)
 {
-    const std::unique_ptr<Ouvrage> work = GetParam().make();
-    EXPECT_EQ(text(*work), GetParam().expected);
+    EXPECT_EQ(text(*GetParam().work), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RecordLine, testing::ValuesIn(lineCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Kinds, RecordLine, testing::ValuesIn(lineCases()), CaseName());
 
 TEST(Ouvrage, OutputReturnsTheStreamAndAddsNothing)
 {
