@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-License-Identifier: MIT
+
 // Builds one sample author and one work of each kind, then writes each work
 // through a single Ouvrage pointer to a heap copy that is deleted after use.
 #include "Auteur.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-License-Identifier: MIT
+
 // The cost of writing one record line through the work output operator, for
 // each kind with and without an author, beside a baseline that writes the same
 // characters from plain fields into the same kind of stream; and the heap

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-License-Identifier: MIT
+
 // The person credited with a work: family name, given name and birth date,
 // written as three tab-separated fields.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-License-Identifier: MIT
+
 // A calendar date held as three plain integers, written as day/month/year.
 // The constructor stores what it is given; only the setters check ranges.
 #pragma once

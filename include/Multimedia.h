@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-License-Identifier: MIT
+
 // A non-print work (film, series, album, audio book) whose length is its duration.
 #pragma once
 

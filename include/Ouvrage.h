@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-License-Identifier: MIT
+
 // The common base of every work in the catalogue: author, title, publication
 // date and length, and the one output operator through which any work is written.
 #pragma once

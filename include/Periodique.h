@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-License-Identifier: MIT
+
 // One issue of a periodical: a work built without an author, with an issue
 // number, an article count and a periodicity. Its length is its page count.
 // Assignment through an Ouvrage& copies the base fields, the author pointer

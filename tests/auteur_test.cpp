@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-License-Identifier: MIT
+
 #include <catalogue/Auteur.h>
 #include <catalogue/Date.h>
 

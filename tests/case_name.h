@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-License-Identifier: MIT
+
 // Names each row of a parameterised test after the row's own name field, so
 // that a failure says which case broke.
 #pragma once

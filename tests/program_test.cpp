@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-License-Identifier: MIT
+
 // Runs the built program as a user would and checks what it writes and returns.
 #include <fcntl.h>
 #include <spawn.h>

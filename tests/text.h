@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-License-Identifier: MIT
+
 // The text that an object of the model writes to a stream, so that tests can
 // compare whole record lines.
 #pragma once

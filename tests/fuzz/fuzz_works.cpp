@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-License-Identifier: MIT
+
 // Builds works of every kind from fuzzed data and checks properties of their
 // record lines, copies, assignment through the base and the date setters.
 #include <fuzzer/FuzzedDataProvider.h>

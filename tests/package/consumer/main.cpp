@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-License-Identifier: MIT
+
 // Writes one work of each kind through the installed headers and library.
 #include <catalogue/Auteur.h>
 #include <catalogue/Date.h>

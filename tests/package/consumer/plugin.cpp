@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-License-Identifier: MIT
+
 // Built into a shared object (a plugin): the model's objects must be
 // position-independent to link into one.
 #include <catalogue/Date.h>
