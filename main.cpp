@@ -10,11 +10,22 @@
 #include "Ouvrage.h"
 #include "Periodique.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 int main()
 {
+#ifdef _WIN32
+    // The listing is the same bytes on every platform: no CR before each LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+
     // The author is built first so that it outlives every work pointing to it.
     // NOLINTBEGIN(readability-identifier-length): the listing's locals keep their short names
     // NOLINTBEGIN(cppcoreguidelines-avoid-magic-numbers,readability-magic-numbers): sample data

@@ -46,7 +46,16 @@ function(run)
 endfunction()
 
 function(check_prints program expected)
-    execute_process(COMMAND ${EMULATOR} ${program} RESULT_VARIABLE status OUTPUT_VARIABLE printed)
+    get_filename_component(dir ${program} DIRECTORY)
+    if(program MATCHES "\\.exe$")
+        # Windows loads a DLL from beside the program, as installers put it.
+        file(GLOB dlls ${PREFIX}/${BINDIR}/*.dll)
+        if(dlls)
+            file(COPY ${dlls} DESTINATION ${dir})
+        endif()
+    endif()
+    execute_process(COMMAND ${EMULATOR} ${program} WORKING_DIRECTORY ${dir}
+        RESULT_VARIABLE status OUTPUT_VARIABLE printed)
     file(READ ${expected} wanted)
     if(NOT status EQUAL 0 OR NOT printed STREQUAL wanted)
         message(FATAL_ERROR "${program} exited with ${status} and printed:\n${printed}"
@@ -100,10 +109,14 @@ function(build_outside source_dir)
     endif()
     if(TOOLCHAIN_FILE)
         # A cross build searches its find root only, which the prefix is not
-        # in: the packages' directories are given.
+        # in: the packages' directories are given. The toolchain's programs
+        # are looked for on PATH, where the host's own packages cannot be
+        # found, since their paths are re-rooted.
         foreach(package catalogue embedder)
             list(APPEND args -D${package}_DIR=${PREFIX}/${LIBDIR}/cmake/${package})
         endforeach()
+    else()
+        list(APPEND args -DCMAKE_FIND_USE_SYSTEM_ENVIRONMENT_PATH=OFF)
     endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -S ${source_dir} -B ${WORK_DIR} -G ${GENERATOR}
         --no-warn-unused-cli ${args}
@@ -113,7 +126,6 @@ function(build_outside source_dir)
         -DCMAKE_PREFIX_PATH=${PREFIX}
         -DCMAKE_FIND_USE_PACKAGE_ROOT_PATH=OFF
         -DCMAKE_FIND_USE_CMAKE_ENVIRONMENT_PATH=OFF
-        -DCMAKE_FIND_USE_SYSTEM_ENVIRONMENT_PATH=OFF
         -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF
         -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
         -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF
@@ -437,7 +449,7 @@ elseif(MODE STREQUAL "pc_dirs")
 elseif(MODE STREQUAL "embed.subdirectory")
     build_outside(${TESTS_DIR}/embed -DCATALOGUE_SOURCE_DIR=${SOURCE_DIR})
     # The parent's own catalogue program, built against the model.
-    check_prints(${binaries}/catalogue ${expected_output})
+    check_prints(${binaries}/catalogue${EXECUTABLE_SUFFIX} ${expected_output})
     # The parent's C++20 reaches the model's sources.
     file(STRINGS ${WORK_DIR}/compile_commands.json commands REGEX "\"command\":.*/src/Date\\.cpp\"")
     if(NOT commands)
@@ -474,7 +486,7 @@ elseif(MODE STREQUAL "embed.export")
     # A project that uses the parent's package gets the model through it.
     get_filename_component(WORK_DIR ${parent}/../consumer ABSOLUTE)
     build_outside(${TESTS_DIR}/embed/consumer)
-    check_prints(${binaries}/consumer ${expected_output})
+    check_prints(${binaries}/consumer${EXECUTABLE_SUFFIX} ${expected_output})
 
 else()
     message(FATAL_ERROR "unknown MODE '${MODE}'")
