@@ -30,9 +30,9 @@ int main()
     // NOLINTBEGIN(readability-identifier-length): the listing's locals keep their short names
     // NOLINTBEGIN(cppcoreguidelines-avoid-magic-numbers,readability-magic-numbers): sample data
     Auteur a("Ostrell", "Talun", Date(10, 10, 270));
-    Livre l(&a, "Treasons", Date(1, 1, 304), TypeLivre::roman, 100);
-    Periodique p("Journal", 5, Date(1, 2, 3), 100, 3, Periodicite::quotidien);
-    Multimedia m(&a, "The sound of ...", TypeMedia::album, Date(12, 11, 2017), 90);
+    const Livre l(&a, "Treasons", Date(1, 1, 304), TypeLivre::roman, 100);
+    const Periodique p("Journal", 5, Date(1, 2, 3), 100, 3, Periodicite::quotidien);
+    const Multimedia m(&a, "The sound of ...", TypeMedia::album, Date(12, 11, 2017), 90);
     // NOLINTEND(cppcoreguidelines-avoid-magic-numbers,readability-magic-numbers)
 
     std::cout << "Auteur :\n" << a << std::endl;

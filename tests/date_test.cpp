@@ -54,6 +54,7 @@ class DateSetter : public testing::TestWithParam<SetterCase>
 TEST_P(DateSetter, StoresAcceptedValuesAndIgnoresOthers)
 {
     const SetterCase& row = GetParam();
+    // NOLINTNEXTLINE(misc-const-correctness): the setter, called through a member pointer, changes it
     Date date(5, 6, 7);
     (date.*row.setter)(row.value);
     EXPECT_EQ(text(date), row.expected);

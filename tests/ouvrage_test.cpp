@@ -209,18 +209,18 @@ class TracedWork : public Ouvrage
 {
 public:
     explicit TracedWork(bool& flag)
-        : Ouvrage(ostrell(), "Traced", Date(1, 1, 1), 1), destroyed(flag)
+        : Ouvrage(ostrell(), "Traced", Date(1, 1, 1), 1), destroyed(&flag)
     {
     }
     TracedWork(const TracedWork&) = delete;
     TracedWork& operator=(const TracedWork&) = delete;
-    ~TracedWork() override { destroyed = true; }
+    ~TracedWork() override { *destroyed = true; }
 
 private:
     // As each kind of work does, keeps the base's assignment from being hidden.
     using Ouvrage::operator=;
 
-    bool& destroyed;
+    bool* destroyed;
 };
 
 TEST(Ouvrage, DeletionThroughTheBaseRunsTheDerivedDestructor)

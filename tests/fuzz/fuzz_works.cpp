@@ -100,12 +100,12 @@ Sample makeWork(FuzzedDataProvider& input, Auteur* author, const Fields& authorF
 {
     Sample sample;
     const int kind = input.ConsumeIntegralInRange(0, 2);
-    // A periodical never has an author; the others take one or not.
+    // A periodical is built without an author; the others take one or not.
     const bool withAuthor = kind != 1 && input.ConsumeBool();
     sample.base = withAuthor ? authorFields : Fields{"n/a", "n/a", "0/0/0"};
     Auteur* const writer = withAuthor ? author : nullptr;
 
-    std::string title = input.ConsumeRandomLengthString(64);
+    const std::string title = input.ConsumeRandomLengthString(64);
     sample.base.push_back(title);
     const FuzzedDate published = makeDate(input);
     sample.base.push_back(published.text);

@@ -17,12 +17,12 @@
 
 namespace {
 
-// A map: its length is its plate count, and it appends its scale.
+// A map on one plate, which appends its scale.
 class Carte : public Ouvrage
 {
 public:
-    Carte(Auteur* a, std::string t, Date d, int planches, int scale)
-        : Ouvrage(a, std::move(t), d, planches), echelle(scale)
+    Carte(Auteur* a, std::string t, Date d, int scale)
+        : Ouvrage(a, std::move(t), d, 1), echelle(scale)
     {
     }
 
@@ -42,7 +42,7 @@ int main()
 {
     Auteur author("Mercator", "Gerard", Date(5, 3, 1512));
     const std::unique_ptr<Ouvrage> map =
-        std::make_unique<Carte>(&author, "Atlas", Date(1, 1, 1595), 107, 1000000);
+        std::make_unique<Carte>(&author, "Atlas", Date(1, 1, 1595), 1000000);
     std::cout << *map << '\n';
 
     // The library's own assignment, through its vtable, copies the base fields.
