@@ -81,6 +81,7 @@ endfunction()
 
 if(CONFIG)
     set(config_args --config ${CONFIG})
+    set(ctest_config_args -C ${CONFIG})
 endif()
 
 # Configures the outside CMake project in source_dir with this build's
@@ -460,7 +461,7 @@ elseif(MODE STREQUAL "embed.subdirectory")
             message(FATAL_ERROR "the model was not compiled as C++20: ${command}")
         endif()
     endforeach()
-    execute_process(COMMAND ${CMAKE_CTEST_COMMAND} -N ${config_args}
+    execute_process(COMMAND ${CMAKE_CTEST_COMMAND} -N ${ctest_config_args}
         WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE tests)
     if(NOT tests MATCHES "Total Tests: 0")
         message(FATAL_ERROR "the embedded catalogue defines tests:\n${tests}")
