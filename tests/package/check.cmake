@@ -287,7 +287,13 @@ elseif(MODE STREQUAL "find_package")
         message(FATAL_ERROR "the package puts include/catalogue itself on the path: ${commands}")
     endif()
 
-    check_not_found("compatible with requested version \"2\\.0\"" -DCONSUMER_VERSION=2.0)
+    # Compatible within its major version only: not with a newer one, and not
+    # with an older one either (which AnyNewerVersion would accept).
+    foreach(version 2.0 0.9)
+        string(REPLACE "." "\\." pattern ${version})
+        check_not_found("compatible with requested version \"${pattern}\""
+            -DCONSUMER_VERSION=${version})
+    endforeach()
     check_not_found("COMPONENTS ${other_variant} asks for catalogue's ${other_variant} library, which is not installed"
         -DCONSUMER_COMPONENTS=${other_variant})
     check_not_found("COMPONENTS shared static cannot be given" "-DCONSUMER_COMPONENTS=shared\\;static")
