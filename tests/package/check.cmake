@@ -414,15 +414,20 @@ elseif(MODE STREQUAL "pc_dirs")
     file(REMOVE_RECURSE ${WORK_DIR})
     set(ENV{PKG_CONFIG_PATH} "")
     set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
+    # Each check: pkg-config's options, then what it must print.
     foreach(case system absolute)
         if(case STREQUAL "system")
             set(dirs -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_LIBDIR=lib/x86_64-linux-gnu
                 -DCMAKE_INSTALL_INCLUDEDIR=include)
             set(pc_dir ${WORK_DIR}/root/usr/lib/x86_64-linux-gnu/pkgconfig)
+            # pkg-config leaves out the system's own directories.
+            set(checks "--cflags --libs|-lcatalogue_model"
+                "--static --cflags --libs|-DCATALOGUE_STATIC_DEFINE -lcatalogue_model")
         else()
             set(dirs -DCMAKE_INSTALL_PREFIX=/opt/cat -DCMAKE_INSTALL_LIBDIR=/opt/cat/lib64
                 -DCMAKE_INSTALL_INCLUDEDIR=/opt/cat/headers)
             set(pc_dir ${WORK_DIR}/root/opt/cat/lib64/pkgconfig)
+            set(checks "--variable=libdir|/opt/cat/lib64" "--variable=includedir|/opt/cat/headers")
         endif()
         run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
             -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${CXX} -DBUILD_TESTING=OFF
@@ -432,14 +437,6 @@ elseif(MODE STREQUAL "pc_dirs")
         run(${CMAKE_COMMAND} --install ${WORK_DIR}/build ${config_args} --component Development)
         unset(ENV{DESTDIR})
         set(ENV{PKG_CONFIG_LIBDIR} ${pc_dir})
-        # Each check: pkg-config's options, then what it must print.
-        if(case STREQUAL "system")
-            # pkg-config leaves out the system's own directories.
-            set(checks "--cflags --libs|-lcatalogue_model"
-                "--static --cflags --libs|-DCATALOGUE_STATIC_DEFINE -lcatalogue_model")
-        else()
-            set(checks "--variable=libdir|/opt/cat/lib64" "--variable=includedir|/opt/cat/headers")
-        endif()
         foreach(check IN LISTS checks)
             string(REPLACE "|" ";" check "${check}")
             list(GET check 0 options)
