@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: The catalogue contributors
 // SPDX-License-Identifier: MIT
 
-// A kind of work that the library does not know, built by its user's compiler:
-// it overrides print, is written through the base's output operator, assigned
-// from through the base's virtual assignment and deleted through the base.
+// A kind of work of one's own: a map, which appends its scale to the six base
+// fields. It is written, assigned from and deleted through the base.
 #include <catalogue/Auteur.h>
 #include <catalogue/Date.h>
 #include <catalogue/Livre.h>
@@ -15,9 +14,6 @@
 #include <string>
 #include <utility>
 
-namespace {
-
-// A map on one plate, which appends its scale.
 class Carte : public Ouvrage
 {
 public:
@@ -27,6 +23,11 @@ public:
     }
 
 private:
+    // Carte's implicit copy assignment hides the base's virtual one; naming the
+    // base's here says that this is intended (g++'s -Woverloaded-virtual).
+    using Ouvrage::operator=;
+
+    // Called by the base's operator<<: the base fields, then a tab and the scale.
     void print(std::ostream& stream) const override
     {
         Ouvrage::print(stream);
@@ -36,8 +37,6 @@ private:
     int echelle;
 };
 
-} // namespace
-
 int main()
 {
     Auteur author("Mercator", "Gerard", Date(5, 3, 1512));
@@ -45,10 +44,9 @@ int main()
         std::make_unique<Carte>(&author, "Atlas", Date(1, 1, 1595), 1000000);
     std::cout << *map << '\n';
 
-    // The library's own assignment, through its vtable, copies the base fields.
+    // Assigning through the base copies the base fields and keeps the book's own.
     Livre book(nullptr, "Sans titre", Date(), TypeLivre::BD, 1);
     Ouvrage& base = book;
     base = *map;
     std::cout << book << '\n';
-    return 0;
 }

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: The catalogue contributors
 // SPDX-License-Identifier: MIT
 
-// Writes one work of each kind through the installed headers and library.
+// Writes one work of each kind, each through the output operator of the base,
+// which dispatches to the work's own kind.
 #include <catalogue/Auteur.h>
 #include <catalogue/Date.h>
 #include <catalogue/Livre.h>
@@ -17,7 +18,5 @@ int main()
     const Periodique issue("Le Tour", 12, Date(1, 7, 1903), 16, 4, Periodicite::quotidien);
     const Multimedia film(nullptr, "Nautilus", TypeMedia::film, Date(5, 5, 1954), 127);
 
-    // Each is written through the output operator of the base, Ouvrage.
     std::cout << book << '\n' << issue << '\n' << film << '\n';
-    return 0;
 }
