@@ -55,12 +55,24 @@ endif()
 
 add_test(NAME abi.symbols COMMAND ${abi_command} -DMODE=symbols -P ${abi_script})
 if(NOT CATALOGUE_ABIDIFF OR NOT CATALOGUE_ABIDW)
-    message(STATUS "ABI test left out: abidiff or abidw not found (Debian: abigail-tools); "
-        "abi.symbols still compares the exported symbols")
+    list(APPEND missing_test_tools "abidiff and abidw (abi.catalogue_model; Debian: abigail-tools)")
 else()
     # Needs the library's debug information, which the test looks for in the
-    # built file itself; a build without it is reported as skipped.
-    add_test(NAME abi.catalogue_model COMMAND ${abi_command} -DMODE=compare -P ${abi_script}
+    # built file itself: a configuration whose flags carry -g must have it,
+    # and one without it reports the test as skipped.
+    set(expected 1)
+    if(NOT " ${CMAKE_CXX_FLAGS} " MATCHES " -g")
+        set(debug_configs)
+        foreach(config Debug Release RelWithDebInfo MinSizeRel)
+            string(TOUPPER ${config} upper)
+            if(" ${CMAKE_CXX_FLAGS_${upper}} " MATCHES " -g")
+                list(APPEND debug_configs ${config})
+            endif()
+        endforeach()
+        set(expected "$<IN_LIST:$<CONFIG>,${debug_configs}>")
+    endif()
+    add_test(NAME abi.catalogue_model COMMAND ${abi_command} -DMODE=compare
+        "-DDEBUG_INFO_EXPECTED=${expected}" -P ${abi_script}
         ${abi_configurations})
     set_tests_properties(abi.catalogue_model PROPERTIES SKIP_REGULAR_EXPRESSION "ABI test skipped")
 endif()

@@ -16,6 +16,8 @@
 #               abidiff's suppressions of differences that are no break, if any
 #   OTHER_ARCHITECTURE
 #               true on a 64-bit target other than x86_64
+#   DEBUG_INFO_EXPECTED
+#               true when the build's flags carry -g (compare)
 
 function(exported_symbols out)
     execute_process(COMMAND ${NM} -D --defined-only --demangle ${LIBRARY}
@@ -50,7 +52,9 @@ if(MODE STREQUAL "symbols")
 
 elseif(MODE STREQUAL "compare")
     execute_process(COMMAND ${READELF} -S ${LIBRARY} OUTPUT_VARIABLE sections)
-    if(NOT sections MATCHES "\\.debug_info")
+    if(NOT sections MATCHES "\\.debug_info" AND DEBUG_INFO_EXPECTED)
+        message(FATAL_ERROR "${LIBRARY} has no debug information, though its flags carry -g")
+    elseif(NOT sections MATCHES "\\.debug_info")
         message("ABI test skipped: ${LIBRARY} has no debug information (build with -g); "
             "abi.symbols compares its exported symbols")
         return()
