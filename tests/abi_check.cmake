@@ -1,30 +1,17 @@
 # SPDX-FileCopyrightText: The catalogue contributors
 # SPDX-License-Identifier: MIT
 
-# Checks the shared library's binary interface against the stored one of its
-# major version. Run with cmake -P and these variables:
-#   MODE        symbols: compare the exported symbols with BASELINE.symbols;
-#               compare: compare types, functions and vtables with BASELINE.abi
-#               through abidiff, which needs the library's debug information;
-#               write: store both for a new major version (never over an old one)
-#   LIBRARY     the built shared library
-#   BASELINE    the stored interface, without its extension (abi/<soname>)
-#   NM, READELF, ABIDIFF, ABIDW
-#               the tools
-#   HEADERS     the public headers: only their types are the interface
-#   SUPPRESSIONS
-#               abidiff's suppressions of differences that are no break, if any
-#   OTHER_ARCHITECTURE
-#               true on a 64-bit target other than x86_64
-#   DEBUG_INFO_EXPECTED
-#               true when the build's flags carry -g (compare)
-
+# Checks the shared library LIBRARY against the stored interface of its major
+# version, BASELINE (abi/<soname>, without extension). Run with cmake -P, MODE:
+#   symbols  compares the exported symbols with BASELINE.symbols (with NM);
+#   compare  compares types, functions and vtables declared in HEADERS with
+#            BASELINE.abi (with READELF and ABIDIFF, through SUPPRESSIONS if
+#            given, ignoring the architecture's name if OTHER_ARCHITECTURE);
+#            it reads the debug information, which DEBUG_INFO_EXPECTED requires;
+#   write    stores both (with ABIDW) for a new major version, never over an old one.
 function(exported_symbols out)
     execute_process(COMMAND ${NM} -D --defined-only --demangle ${LIBRARY}
-        RESULT_VARIABLE status OUTPUT_VARIABLE listing)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${NM} cannot read ${LIBRARY}")
-    endif()
+        COMMAND_ERROR_IS_FATAL ANY OUTPUT_VARIABLE listing)
     # Each line is an address, a type letter and the name; g++ and clang++
     # give a vtable different type letters, so only the names count.
     string(REGEX REPLACE "(^|\n)[0-9a-f]* *[A-Za-z] " "\\1" listing "${listing}")
@@ -49,7 +36,6 @@ if(MODE STREQUAL "symbols")
         message(FATAL_ERROR "the exported symbols differ from ${BASELINE}.symbols: lines "
             "with - are no longer exported (a break), lines with + are new")
     endif()
-
 elseif(MODE STREQUAL "compare")
     execute_process(COMMAND ${READELF} -S ${LIBRARY} OUTPUT_VARIABLE sections)
     if(NOT sections MATCHES "\\.debug_info" AND DEBUG_INFO_EXPECTED)
@@ -69,10 +55,9 @@ elseif(MODE STREQUAL "compare")
     execute_process(COMMAND ${ABIDIFF} ${options} ${BASELINE}.abi ${LIBRARY}
         RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
     message("${report}")
-    # abidiff's status is a bit field: 1 an error, 2 a usage error, 4 some
-    # change, 8 a change it knows to be incompatible. A change that it cannot
-    # judge (a field added to a class, say) is only 4, like an addition; its
-    # report says which: anything removed or changed is a break.
+    # abidiff's status is a bit field: 1 an error, 2 a usage error, 4 some change, 8 a
+    # change it knows to be incompatible. One it cannot judge (a field added to a class,
+    # say) is only 4, like an addition: its report says which, removed or changed.
     if(NOT status MATCHES "^[0-9]+$")
         message(FATAL_ERROR "abidiff did not run: ${status}")
     endif()
@@ -92,7 +77,6 @@ elseif(MODE STREQUAL "compare")
         endforeach()
         message(STATUS "compatible additions only")
     endif()
-
 elseif(MODE STREQUAL "write")
     foreach(stored ${BASELINE}.abi ${BASELINE}.symbols)
         if(EXISTS ${stored})
@@ -104,11 +88,5 @@ elseif(MODE STREQUAL "write")
     exported_symbols(built)
     file(WRITE ${BASELINE}.symbols "${built}")
     execute_process(COMMAND ${ABIDW} ${abidw_options} --out-file ${BASELINE}.abi ${LIBRARY}
-        RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "abidw failed (${status})")
-    endif()
-
-else()
-    message(FATAL_ERROR "unknown MODE '${MODE}'")
+        COMMAND_ERROR_IS_FATAL ANY)
 endif()

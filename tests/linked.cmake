@@ -1,25 +1,19 @@
 # SPDX-FileCopyrightText: The catalogue contributors
 # SPDX-License-Identifier: MIT
 
-# Reads what BINARY loads, with the toolchain's OBJDUMP (ELF or PE), and fails
-# unless it loads the model's shared library exactly when EXPECT is shared
-# (static: it never does), and, with LIBCXX true, libc++ and not libstdc++.
-# Run with cmake -P.
-
+# Run with cmake -P: fails unless BINARY, as OBJDUMP reads it (ELF or PE), loads the
+# model's shared library exactly when EXPECT is shared, and, if LIBCXX, libc++ only.
 execute_process(COMMAND ${OBJDUMP} -p ${BINARY} RESULT_VARIABLE status OUTPUT_VARIABLE headers)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${OBJDUMP} cannot read ${BINARY}")
-endif()
 string(REGEX MATCHALL "(NEEDED|DLL Name:) +[^\n]+" loaded "${headers}")
 string(REPLACE ";" "\n" loaded "${loaded}")
 set(linked static)
 if(loaded MATCHES "catalogue_model")
     set(linked shared)
 endif()
-if(NOT linked STREQUAL EXPECT)
-    message(FATAL_ERROR "${BINARY} links the ${linked} model, not the ${EXPECT} one; it loads:\n"
-        "${loaded}")
-endif()
 if(LIBCXX AND (NOT loaded MATCHES "libc\\+\\+\\.so" OR loaded MATCHES "libstdc\\+\\+"))
-    message(FATAL_ERROR "a libc++ build must load libc++ and not libstdc++; it loads:\n${loaded}")
+    set(linked "${linked}, without libc++")
+endif()
+if(NOT status EQUAL 0 OR NOT linked STREQUAL EXPECT)
+    message(FATAL_ERROR "${BINARY} (objdump: ${status}): the model ${linked}, where ${EXPECT} "
+        "was expected; it loads:\n${loaded}")
 endif()
