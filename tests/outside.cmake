@@ -71,9 +71,10 @@ function(outside_project name source)
         set_tests_properties(${name}.configure PROPERTIES
             FAIL_REGULAR_EXPRESSION "[Ff]ail|Error|error:")
     elseif(DEFINED arg_FAILS_WITH)
-        # CMake wraps a long message across indented lines.
+        # CMake wraps a long message across indented lines; a configure that succeeds fails.
         string(REPLACE " " "[ \n]+" message "${arg_FAILS_WITH}")
-        set_tests_properties(${name}.configure PROPERTIES PASS_REGULAR_EXPRESSION "${message}")
+        set_tests_properties(${name}.configure PROPERTIES PASS_REGULAR_EXPRESSION "${message}"
+            FAIL_REGULAR_EXPRESSION "Build files have been written to")
     endif()
 endfunction()
 

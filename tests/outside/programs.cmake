@@ -7,13 +7,12 @@
 # object, which the model's objects must link into). Their tests compare each
 # example's bytes and, given EXPECT_VARIANT, check which model it loads. DLLS
 # are the ones a Windows program needs beside it that CMake does not know of.
-set(CATALOGUE_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR}/..)
+set(tests ${CMAKE_CURRENT_LIST_DIR}/..)
 set(EXPECT_VARIANT "" CACHE STRING "shared or static: the model the programs must load")
 enable_testing()
 
 function(catalogue_programs model)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DLLS")
-    set(tests ${CATALOGUE_TESTS_DIR})
     include_directories(BEFORE ${tests}/outside/shadow)
     foreach(example listing own_kind)
         add_executable(${example} ${tests}/../examples/${example}.cpp ${tests}/outside/checks.cpp)
