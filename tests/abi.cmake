@@ -3,9 +3,9 @@
 
 # Included in shared builds. The stored interface of a major version, named
 # after the SONAME and fixed for that version, is the exported symbols
-# (abi/<soname>.symbols) and libabigail's description (abi/<soname>.abi) of a
-# 64-bit ELF library (a 32-bit one lays the classes out otherwise) built by g++
-# or clang++ with libstdc++'s C++11 string, and without a sanitizer's symbols.
+# (abi/<soname>.symbols) and libabigail's description (<soname>.abi, and
+# <soname>.clang.abi) of a 64-bit ELF library (a 32-bit one lays the classes
+# out otherwise) built with libstdc++'s C++11 string, without a sanitizer.
 if(NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" OR NOT CMAKE_SIZEOF_VOID_P EQUAL 8
         OR NOT CATALOGUE_USES_LIBSTDCXX_CXX11_ABI OR sanitized
         OR NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
@@ -16,21 +16,26 @@ endif()
 
 find_test_tool(CATALOGUE_ABIDIFF "abi.catalogue_model" abidiff)
 find_test_tool(CATALOGUE_ABIDW "abi.catalogue_model" abidw)
+find_program(CATALOGUE_CXXFILT NAMES c++filt llvm-cxxfilt cat)
 set(abi_script -P ${CMAKE_CURRENT_SOURCE_DIR}/abi_check.cmake)
-set(abi_command ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:catalogue_model>
-    -DBASELINE=${PROJECT_SOURCE_DIR}/abi/libcatalogue_model.so.${PROJECT_VERSION_MAJOR}
-    -DNM=${CMAKE_NM} -DREADELF=${CMAKE_READELF} -DABIDIFF=${CATALOGUE_ABIDIFF}
-    -DABIDW=${CATALOGUE_ABIDW} -DHEADERS=${PROJECT_SOURCE_DIR}/include)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    # The baseline is g++'s; abi/clang.suppr says why what it leaves out is no break.
-    list(APPEND abi_command -DSUPPRESSIONS=${PROJECT_SOURCE_DIR}/abi/clang.suppr)
-endif()
+# One symbol list for every build, and a baseline of each compiler's from the same
+# sources: clang++ describes some functions otherwise (virtual destructors, const ones).
+set(baseline ${PROJECT_SOURCE_DIR}/abi/libcatalogue_model.so.${PROJECT_VERSION_MAJOR})
+set(abi_command ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:catalogue_model> -DNM=${CMAKE_NM}
+    -DSYMBOLS=${baseline}.symbols -DBASELINE=${baseline}$<$<STREQUAL:${CMAKE_CXX_COMPILER_ID},Clang>:.clang>.abi
+    -DREADELF=${CMAKE_READELF}
+    -DABIDIFF=${CATALOGUE_ABIDIFF} -DABIDW=${CATALOGUE_ABIDW} -DCXXFILT=${CATALOGUE_CXXFILT}
+    -DHEADERS=${PROJECT_SOURCE_DIR}/include)
 # Another 64-bit architecture has the same layout: abidiff ignores its name only.
 if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
     list(APPEND abi_command -DOTHER_ARCHITECTURE=ON)
 endif()
 
 add_test(NAME abi.symbols COMMAND ${abi_command} -DMODE=symbols ${abi_script})
+# The symbols of 1.0 carry the version CATALOGUE_1.0, which the library defines.
+add_test(NAME abi.version COMMAND ${CMAKE_READELF} -V $<TARGET_FILE:catalogue_model>)
+set_tests_properties(abi.version PROPERTIES
+    PASS_REGULAR_EXPRESSION "Flags: none +Index: 2 +Cnt: 1 +Name: CATALOGUE_${PROJECT_VERSION_MAJOR}\\.0\n")
 if(CATALOGUE_ABIDIFF AND CATALOGUE_ABIDW)
     # It reads the library's debug information: a configuration whose flags
     # carry -g must have it; one without it reports the test as skipped.
