@@ -9,8 +9,8 @@
 if(NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" OR NOT CMAKE_SIZEOF_VOID_P EQUAL 8
         OR NOT CATALOGUE_USES_LIBSTDCXX_CXX11_ABI OR sanitized
         OR NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
-    message(STATUS "ABI tests left out: the stored interface is that of a 64-bit ELF "
-        "library built by g++ or clang++ with libstdc++'s C++11 string, without sanitizers")
+    message(STATUS "ABI tests (symbols, their versions, types) left out: the stored interface "
+        "is a 64-bit ELF library's, by g++ or clang++ with libstdc++'s C++11 string, unsanitized")
     return()
 endif()
 
