@@ -69,7 +69,7 @@ function(outside_project name source)
     endforeach()
     if(arg_QUIET)
         set_tests_properties(${name}.configure PROPERTIES
-            FAIL_REGULAR_EXPRESSION "[Ff]ail|Error|error:")
+            FAIL_REGULAR_EXPRESSION "[Ff]ail|Error|error:|Warning")
     elseif(DEFINED arg_FAILS_WITH)
         # CMake wraps a long message across indented lines; a configure that succeeds fails.
         string(REPLACE " " "[ \n]+" message "${arg_FAILS_WITH}")
@@ -92,7 +92,7 @@ if(NOT CATALOGUE_GTEST_FROM_SOURCE)
     outside_project(source.needs_gtest ${PROJECT_SOURCE_DIR}
         ARGS -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON FAILS_WITH "The tests need GoogleTest")
     outside_project(source.configure ${PROJECT_SOURCE_DIR} QUIET STEPS configure
-        ARGS -DBUILD_SHARED_LIBS=${BUILD_SHARED_LIBS} -DCATALOGUE_SANITIZERS=${CATALOGUE_SANITIZERS})
+        ARGS -DBUILD_SHARED_LIBS=${BUILD_SHARED_LIBS} -DCATALOGUE_SANITIZERS=${CATALOGUE_SANITIZER_LIST})
 endif()
 
 # Embedded with add_subdirectory by a parent with a program of its own named
