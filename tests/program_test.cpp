@@ -165,7 +165,7 @@ std::vector<std::string> writesToStdout(std::istream& log)
 TEST(Program, FlushesAfterEachRecordLineAndTheEmptyLine)
 {
     if (straceProgram == nullptr) {
-        GTEST_SKIP() << "strace is not installed, or the program is cross-compiled";
+        GTEST_SKIP() << "strace is not installed";
     }
     const std::string log = testing::TempDir() + "catalogue-writes-" + std::to_string(getpid());
     // LeakSanitizer, in a sanitizer build, cannot run under ptrace; the other
