@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-FileCopyrightText: 2026 The catalogue contributors
 // SPDX-License-Identifier: MIT
 
 // The cost of writing one record line through the work output operator, for

@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: The catalogue contributors
+# SPDX-FileCopyrightText: 2026 The catalogue contributors
 # SPDX-License-Identifier: MIT
 
 # Included in shared builds. The stored interface of a major version, named

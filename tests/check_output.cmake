@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: The catalogue contributors
+# SPDX-FileCopyrightText: 2026 The catalogue contributors
 # SPDX-License-Identifier: MIT
 
 # Run with cmake -P: runs COMMAND (the emulator if any, the program, its arguments)

@@ -1,33 +1,58 @@
-# SPDX-FileCopyrightText: The catalogue contributors
+# SPDX-FileCopyrightText: 2026 The catalogue contributors
 # SPDX-License-Identifier: MIT
 
 # Installs the build trees TREES, in that order, into a new PREFIX (COMPONENT
 # only, if given) in configuration CONFIG, ignoring DESTDIR and keeping each
-# tree's manifest; fails unless PREFIX then holds FILES, if given. Run with cmake -P.
+# tree's manifest; fails unless PREFIX then holds FILES, if given. With
+# SAME_FILES, each tree is installed alone into PREFIX first, and a path that
+# two trees install must get the same bytes from each. Run with cmake -P.
 unset(ENV{DESTDIR})
-file(REMOVE_RECURSE ${PREFIX})
 set(manifest install_manifest.txt)
 if(COMPONENT)
     set(component --component ${COMPONENT})
     set(manifest install_manifest_${COMPONENT}.txt)
 endif()
-foreach(tree IN LISTS TREES)
-    set(kept "")
-    if(EXISTS ${tree}/${manifest})
-        file(READ ${tree}/${manifest} kept)
+
+function(install_into_prefix)
+    file(REMOVE_RECURSE ${PREFIX})
+    foreach(tree IN LISTS ARGN)
+        set(kept "")
+        if(EXISTS ${tree}/${manifest})
+            file(READ ${tree}/${manifest} kept)
+        endif()
+        execute_process(COMMAND ${CMAKE_COMMAND} --install ${tree} --prefix ${PREFIX}
+            --config "${CONFIG}" ${component} RESULT_VARIABLE status OUTPUT_QUIET)
+        file(REMOVE ${tree}/${manifest})
+        if(NOT kept STREQUAL "")
+            file(WRITE ${tree}/${manifest} "${kept}")
+        endif()
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "cmake --install ${tree} ${component} failed (${status})")
+        endif()
+    endforeach()
+    file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
+    list(SORT installed)
+    set(installed "${installed}" PARENT_SCOPE)
+endfunction()
+
+if(SAME_FILES)
+    foreach(tree IN LISTS TREES)
+        install_into_prefix(${tree})
+        foreach(file IN LISTS installed)
+            file(SHA256 ${PREFIX}/${file} hash)
+            if(DEFINED hash_${file} AND NOT "${hash_${file}}" STREQUAL "${hash}")
+                list(APPEND different ${file})
+            endif()
+            set(hash_${file} ${hash})
+        endforeach()
+    endforeach()
+    if(different)
+        list(JOIN different "\n  " different)
+        list(JOIN TREES " and " trees)
+        message(FATAL_ERROR "${trees} install different files at:\n  ${different}")
     endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} --install ${tree} --prefix ${PREFIX}
-        --config "${CONFIG}" ${component} RESULT_VARIABLE status OUTPUT_QUIET)
-    file(REMOVE ${tree}/${manifest})
-    if(NOT kept STREQUAL "")
-        file(WRITE ${tree}/${manifest} "${kept}")
-    endif()
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "cmake --install ${tree} ${component} failed (${status})")
-    endif()
-endforeach()
-file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
-list(SORT installed)
+endif()
+install_into_prefix(${TREES})
 list(SORT FILES)
 if(DEFINED FILES AND NOT installed STREQUAL FILES)
     string(REPLACE ";" "\n  " installed "${installed}")

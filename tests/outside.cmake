@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: The catalogue contributors
+# SPDX-FileCopyrightText: 2026 The catalogue contributors
 # SPDX-License-Identifier: MIT
 
 # Each way a project uses the model is a small CMake project under
@@ -81,7 +81,7 @@ endfunction()
 # This source tree as a user builds it: without GoogleTest when either switch
 # turns the tests off, not with the tests on; with a configure that is quiet.
 get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
-set(program ${emulator_arg}$<SEMICOLON>${outside}/source.without_gtest$<$<BOOL:${multi_config}>:/$<CONFIG>>/$<TARGET_FILE_NAME:catalogue>)
+set(program ${emulator_arg}$<SEMICOLON>${outside}/source.without_gtest$<$<BOOL:${multi_config}>:/$<CONFIG>>/catalogue${CMAKE_EXECUTABLE_SUFFIX})
 outside_project(source.without_gtest ${PROJECT_SOURCE_DIR} QUIET
     ARGS -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
     TEST ${CMAKE_COMMAND} "-DCOMMAND=${program}"
@@ -131,12 +131,15 @@ endif()
 list(POP_FRONT variants variant other_variant)
 set(lib ${CMAKE_INSTALL_LIBDIR})
 set(include ${CMAKE_INSTALL_INCLUDEDIR})
-set(runtime ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:catalogue> ${CMAKE_INSTALL_MANDIR}/man1/catalogue.1)
+set(runtime)
 if(BUILD_SHARED_LIBS AND WIN32)
-    list(APPEND runtime ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:catalogue_model>)
+    set(runtime ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:catalogue_model>)
 elseif(BUILD_SHARED_LIBS)
-    list(APPEND runtime
-        ${lib}/$<TARGET_FILE_NAME:catalogue_model> ${lib}/$<TARGET_SONAME_FILE_NAME:catalogue_model>)
+    set(runtime ${lib}/$<TARGET_FILE_NAME:catalogue_model> ${lib}/$<TARGET_SONAME_FILE_NAME:catalogue_model>)
+endif()
+set(program)
+if(CATALOGUE_BUILD_PROGRAM)
+    set(program ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:catalogue> ${CMAKE_INSTALL_MANDIR}/man1/catalogue.1)
 endif()
 set(package ${lib}/cmake/catalogue/catalogue)
 set(development ${lib}/$<TARGET_LINKER_FILE_NAME:catalogue_model> ${lib}/pkgconfig/catalogue.pc
@@ -147,18 +150,18 @@ foreach(header IN LISTS CATALOGUE_HEADER_NAMES ITEMS catalogue_export)
 endforeach()
 set(prefix ${outside}/prefix)
 set(install_script -DCONFIG=$<CONFIG> -P ${CMAKE_CURRENT_SOURCE_DIR}/install.cmake)
-foreach(component Runtime Development)
+foreach(component Runtime Program Development)
     string(TOLOWER ${component} name)
     add_test(NAME package.install.${name} COMMAND ${CMAKE_COMMAND} -DTREES=${PROJECT_BINARY_DIR}
         -DPREFIX=${prefix}-${name} -DCOMPONENT=${component} "-DFILES=${${name}}" ${install_script})
 endforeach()
 add_test(NAME package.install COMMAND ${CMAKE_COMMAND} -DTREES=${PROJECT_BINARY_DIR}
-    -DPREFIX=${prefix} "-DFILES=${runtime};${development}" ${install_script})
+    -DPREFIX=${prefix} "-DFILES=${runtime};${program};${development}" ${install_script})
 add_test(NAME package.install.header
     COMMAND ${CMAKE_COMMAND} -E cat ${prefix}/${include}/catalogue/catalogue_export.h)
 set_tests_properties(package.install PROPERTIES FIXTURES_SETUP installed)
 set_tests_properties(package.install.header PROPERTIES FIXTURES_REQUIRED installed
-    PASS_REGULAR_EXPRESSION "^// SPDX-FileCopyrightText: The catalogue contributors\n")
+    PASS_REGULAR_EXPRESSION "^// SPDX-FileCopyrightText: [0-9]+ The catalogue contributors\n")
 
 # find_package: asking for C++14 gives C++17 (checks.cpp asserts it); only
 # 1.x is accepted, and only the variants that are installed.
@@ -188,10 +191,12 @@ elseif(BUILD_SHARED_LIBS)
 endif()
 
 # Both variants in one prefix, installed in either order, and the other alone;
-# then each way of asking for one. Installs of this tree take turns with its manifest.
+# then each way of asking for one. A path that both trees install gets the same
+# bytes from each. Installs of this tree take turns with its manifest.
 outside_project(package.other_variant ${PROJECT_SOURCE_DIR} STEPS configure build
     ARGS -DBUILD_SHARED_LIBS=$<NOT:$<BOOL:${shared}>> -DCATALOGUE_BUILD_PROGRAM=OFF
-    -DCATALOGUE_INSTALL=ON -DCMAKE_INSTALL_LIBDIR=${lib} -DCMAKE_INSTALL_INCLUDEDIR=${include})
+    -DCATALOGUE_INSTALL=ON -DCMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX} -DCMAKE_INSTALL_LIBDIR=${lib}
+    -DCMAKE_INSTALL_INCLUDEDIR=${include})
 set(${variant}_tree ${PROJECT_BINARY_DIR})
 set(${other_variant}_tree ${outside}/package.other_variant)
 set(shared_then_static ${shared_tree} ${static_tree})
@@ -199,7 +204,7 @@ set(static_then_shared ${static_tree} ${shared_tree})
 set(${other_variant}_only ${${other_variant}_tree})
 foreach(order shared_then_static static_then_shared ${other_variant}_only)
     add_test(NAME package.variants.${order} COMMAND ${CMAKE_COMMAND} "-DTREES=${${order}}"
-        -DPREFIX=${outside}/variants/${order} ${install_script})
+        -DPREFIX=${outside}/variants/${order} -DSAME_FILES=ON ${install_script})
     set_tests_properties(package.variants.${order} PROPERTIES FIXTURES_SETUP variants.${order}
         FIXTURES_REQUIRED package.other_variant.build RESOURCE_LOCK ${PROJECT_BINARY_DIR})
 endforeach()
@@ -215,13 +220,46 @@ foreach(order shared_then_static static_then_shared)
     variant_consumer(${order} components_shared shared -DCONSUMER_COMPONENTS=shared)
     variant_consumer(${order} components_static static -DCONSUMER_COMPONENTS=static)
     variant_consumer(${order} BUILD_SHARED_LIBS_ON shared -DBUILD_SHARED_LIBS=ON)
-    variant_consumer(${order} default static)
+    variant_consumer(${order} BUILD_SHARED_LIBS_OFF static -DBUILD_SHARED_LIBS=OFF)
+    variant_consumer(${order} default shared)
 endforeach()
 # With one variant only, a preference falls back to it; asking for the other fails.
 set(order ${other_variant}_only)
 variant_consumer(${order} BUILD_SHARED_LIBS_${shared} ${other_variant} -DBUILD_SHARED_LIBS=${shared})
 variant_consumer(${order} refused "" -Dcatalogue_SHARED_LIBS=${shared} FAILS_WITH
     "catalogue_SHARED_LIBS=${shared} asks for catalogue's ${variant} library, which is not installed in [^:]*: build the catalogue with -DBUILD_SHARED_LIBS=${shared}")
+
+# Meson's cmake method, naming no target, finds the package where both variants
+# are installed and links the default, shared, library.
+find_test_tool(CATALOGUE_MESON "package.meson" meson)
+if(CATALOGUE_MESON AND NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
+    set(dir ${outside}/package.meson)
+    set(meson_prefix ${outside}/variants/shared_then_static)
+    set(meson_env ${clean_env} ${CMAKE_COMMAND} -E env CXX=${CMAKE_CXX_COMPILER}
+        "CXXFLAGS=${outside_cxx_flags}" "LDFLAGS=${outside_link_flags}")
+    add_test(NAME package.meson.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${dir})
+    add_test(NAME package.meson.configure COMMAND ${meson_env} ${CATALOGUE_MESON} setup ${dir}
+        ${projects}/meson -Dcmake_prefix_path=${meson_prefix})
+    add_test(NAME package.meson.build COMMAND ${CATALOGUE_MESON} compile -C ${dir})
+    set(fixtures variants.shared_then_static)
+    foreach(step clean configure build)
+        set_tests_properties(package.meson.${step} PROPERTIES FIXTURES_SETUP package.meson.${step}
+            FIXTURES_REQUIRED "${fixtures}" LABELS outside)
+        list(APPEND fixtures package.meson.${step})
+    endforeach()
+    foreach(example listing own_kind)
+        add_test(NAME package.meson.${example} COMMAND ${CMAKE_COMMAND} -E env
+            LD_LIBRARY_PATH=${meson_prefix}/${lib} ${CMAKE_COMMAND} -DCOMMAND=${dir}/${example}
+            -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/${example}.txt ${check_output})
+        add_test(NAME package.meson.${example}.linked COMMAND ${CMAKE_COMMAND}
+            -DOBJDUMP=${CMAKE_OBJDUMP} -DBINARY=${dir}/${example} -DEXPECT=shared
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/linked.cmake)
+        set_tests_properties(package.meson.${example} package.meson.${example}.linked PROPERTIES
+            FIXTURES_REQUIRED "${fixtures}" LABELS outside)
+    endforeach()
+elseif(CATALOGUE_MESON)
+    message(STATUS "package.meson left out: it builds for this machine, not Windows")
+endif()
 
 # pkg-config as the README uses it; the .pc file of an install into /usr with the
 # multiarch libdir, as a distribution builds it, and of absolute dirs.

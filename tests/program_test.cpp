@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-FileCopyrightText: 2026 The catalogue contributors
 // SPDX-License-Identifier: MIT
 
 // Runs the built program as a user would and checks what it writes and returns.

@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: The catalogue contributors
+# SPDX-FileCopyrightText: 2026 The catalogue contributors
 # SPDX-License-Identifier: MIT
 
 # 64-bit Arm Linux, run under qemu-user (Debian: g++-aarch64-linux-gnu qemu-user).

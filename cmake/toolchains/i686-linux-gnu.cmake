@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: The catalogue contributors
+# SPDX-FileCopyrightText: 2026 The catalogue contributors
 # SPDX-License-Identifier: MIT
 
 # 32-bit x86 Linux, run natively through the target's own dynamic loader (Debian: g++-i686-linux-gnu).

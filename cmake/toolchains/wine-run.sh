@@ -1,5 +1,5 @@
 #!/bin/sh
-# SPDX-FileCopyrightText: The catalogue contributors
+# SPDX-FileCopyrightText: 2026 The catalogue contributors
 # SPDX-License-Identifier: MIT
 
 # Runs a Windows program under wine: wine-run.sh DIRS PROGRAM [ARGUMENT...],

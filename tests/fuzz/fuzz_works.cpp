@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-FileCopyrightText: 2026 The catalogue contributors
 // SPDX-License-Identifier: MIT
 
 // Builds works of every kind from fuzzed data and checks properties of their

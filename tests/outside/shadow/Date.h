@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: The catalogue contributors
+// SPDX-FileCopyrightText: 2026 The catalogue contributors
 // SPDX-License-Identifier: MIT
 
 // Another package's Date.h, earlier on the consumer's include path than the
