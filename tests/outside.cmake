@@ -142,9 +142,18 @@ if(CATALOGUE_BUILD_PROGRAM)
     set(program ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:catalogue> ${CMAKE_INSTALL_MANDIR}/man1/catalogue.1)
 endif()
 set(package ${lib}/cmake/catalogue/catalogue)
+set(config $<IF:$<BOOL:$<CONFIG>>,$<LOWER_CASE:$<CONFIG>>,noconfig>)
 set(development ${lib}/$<TARGET_LINKER_FILE_NAME:catalogue_model> ${lib}/pkgconfig/catalogue.pc
     ${package}-config.cmake ${package}-config-version.cmake ${package}-${variant}-targets.cmake
-    ${package}-${variant}-targets-$<IF:$<BOOL:$<CONFIG>>,$<LOWER_CASE:$<CONFIG>>,noconfig>.cmake)
+    ${package}-${variant}-targets-${config}.cmake)
+if(CATALOGUE_BUILD_MODULE)
+    set(modules ${lib}/cmake/catalogue/modules-${variant})
+    list(APPEND development ${include}/catalogue/catalogue.cppm
+        ${lib}/$<TARGET_LINKER_FILE_NAME:catalogue_module> ${modules}/cxx-modules-catalogue-targets.cmake)
+    foreach(file target-module cxx-modules-catalogue-targets)
+        list(APPEND development ${modules}/${file}-$<IF:$<BOOL:$<CONFIG>>,$<CONFIG>,noconfig>.cmake)
+    endforeach()
+endif()
 foreach(header IN LISTS CATALOGUE_HEADER_NAMES ITEMS catalogue_export)
     list(APPEND development ${include}/catalogue/${header}.h)
 endforeach()
@@ -169,6 +178,10 @@ macro(consumer name)
     outside_project(package.${name} ${projects}/consumer PREFIX ${prefix} REQUIRES installed ${ARGN})
 endmacro()
 consumer(find_package ARGS -DCMAKE_CXX_STANDARD=14 -DEXPECT_VARIANT=${variant})
+if(CATALOGUE_BUILD_MODULE)
+    outside_project(package.module ${projects}/module PREFIX ${prefix} REQUIRES installed
+        ARGS -DEXPECT_VARIANT=${variant})
+endif()
 math(EXPR next "${PROJECT_VERSION_MAJOR} + 1")
 math(EXPR previous "${PROJECT_VERSION_MAJOR} - 1")
 foreach(version ${next}.0 ${previous}.9)
@@ -195,8 +208,8 @@ endif()
 # bytes from each. Installs of this tree take turns with its manifest.
 outside_project(package.other_variant ${PROJECT_SOURCE_DIR} STEPS configure build
     ARGS -DBUILD_SHARED_LIBS=$<NOT:$<BOOL:${shared}>> -DCATALOGUE_BUILD_PROGRAM=OFF
-    -DCATALOGUE_INSTALL=ON -DCMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX} -DCMAKE_INSTALL_LIBDIR=${lib}
-    -DCMAKE_INSTALL_INCLUDEDIR=${include})
+    -DCATALOGUE_BUILD_TESTS=OFF -DCATALOGUE_INSTALL=ON -DCMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX}
+    -DCMAKE_INSTALL_LIBDIR=${lib} -DCMAKE_INSTALL_INCLUDEDIR=${include})
 set(${variant}_tree ${PROJECT_BINARY_DIR})
 set(${other_variant}_tree ${outside}/package.other_variant)
 set(shared_then_static ${shared_tree} ${static_tree})
