@@ -3,6 +3,10 @@
 
 #include "Auteur.h"
 
+#include "Date.h"
+
+#include <ostream>
+#include <string>
 #include <utility>
 
 Auteur::Auteur(std::string n, std::string p, Date d)

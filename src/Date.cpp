@@ -3,6 +3,8 @@
 
 #include "Date.h"
 
+#include <ostream>
+
 namespace {
 constexpr int lastDay = 31;
 constexpr int lastMonth = 12;

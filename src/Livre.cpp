@@ -3,6 +3,12 @@
 
 #include "Livre.h"
 
+#include "Auteur.h"
+#include "Date.h"
+#include "Ouvrage.h"
+
+#include <ostream>
+#include <string>
 #include <utility>
 
 Livre::Livre(Auteur* a, std::string t, Date d, TypeLivre c, int i)

@@ -3,6 +3,12 @@
 
 #include "Multimedia.h"
 
+#include "Auteur.h"
+#include "Date.h"
+#include "Ouvrage.h"
+
+#include <ostream>
+#include <string>
 #include <utility>
 
 Multimedia::Multimedia(Auteur* a, std::string t, TypeMedia m, Date d, int n)

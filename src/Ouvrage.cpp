@@ -3,6 +3,11 @@
 
 #include "Ouvrage.h"
 
+#include "Auteur.h"
+#include "Date.h"
+
+#include <ostream>
+#include <string>
 #include <utility>
 
 Ouvrage::Ouvrage(Auteur* a, std::string t, Date d, int l)

@@ -3,6 +3,11 @@
 
 #include "Periodique.h"
 
+#include "Date.h"
+#include "Ouvrage.h"
+
+#include <ostream>
+#include <string>
 #include <utility>
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the argument order is the interface's

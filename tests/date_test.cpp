@@ -9,7 +9,6 @@
 #include <climits>
 #include <ostream>
 #include <sstream>
-#include <string>
 
 #include <gtest/gtest.h>
 

@@ -95,6 +95,12 @@ if(NOT CATALOGUE_GTEST_FROM_SOURCE)
         ARGS -DBUILD_SHARED_LIBS=${BUILD_SHARED_LIBS} -DCATALOGUE_SANITIZERS=${CATALOGUE_SANITIZER_LIST})
 endif()
 
+# A standard that this CMake cannot ask the compiler for fails the configure.
+if(NOT DEFINED CMAKE_CXX26_STANDARD_COMPILE_OPTION)
+    outside_project(source.standard_26 ${PROJECT_SOURCE_DIR} ARGS -DCMAKE_CXX_STANDARD=26
+        FAILS_WITH "CMAKE_CXX_STANDARD is 26, which CMake ${CMAKE_VERSION} cannot ask")
+endif()
+
 # Embedded with add_subdirectory by a parent with a program of its own named
 # catalogue, and by one that exports a library linking the model, whose package
 # a project then uses; fetched with FetchContent from a clone of HEAD.

@@ -4,6 +4,7 @@
 // Runs the built program as a user would and checks what it writes and returns.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
+#include <ios>
 #include <istream>
 #include <iterator>
 #include <regex>

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+// NOLINTNEXTLINE(misc-use-internal-linkage): the plugin's entry point, which a host looks up
 std::string plugin_record_line()
 {
     const Livre book(nullptr, "Plugin", Date(1, 1, 2000), TypeLivre::BD, 1);
