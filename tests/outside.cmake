@@ -214,7 +214,8 @@ endif()
 # bytes from each. Installs of this tree take turns with its manifest.
 outside_project(package.other_variant ${PROJECT_SOURCE_DIR} STEPS configure build
     ARGS -DBUILD_SHARED_LIBS=$<NOT:$<BOOL:${shared}>> -DCATALOGUE_BUILD_PROGRAM=OFF
-    -DCATALOGUE_BUILD_TESTS=OFF -DCATALOGUE_INSTALL=ON -DCMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX}
+    -DCATALOGUE_BUILD_TESTS=OFF -DCATALOGUE_BUILD_MODULE=${CATALOGUE_BUILD_MODULE}
+    -DCATALOGUE_INSTALL=ON -DCMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX}
     -DCMAKE_INSTALL_LIBDIR=${lib} -DCMAKE_INSTALL_INCLUDEDIR=${include})
 set(${variant}_tree ${PROJECT_BINARY_DIR})
 set(${other_variant}_tree ${outside}/package.other_variant)
