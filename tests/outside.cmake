@@ -14,7 +14,7 @@ set(tools -G ${CMAKE_GENERATOR} --no-warn-unused-cli -DCMAKE_BUILD_TYPE=$<CONFIG
     "-DCMAKE_CXX_FLAGS=${outside_cxx_flags}" "-DCMAKE_EXE_LINKER_FLAGS=${outside_link_flags}"
     "-DCMAKE_CROSSCOMPILING_EMULATOR=${emulator_arg}")
 foreach(variable MAKE_PROGRAM CXX_COMPILER CXX_COMPILER_LAUNCHER AR RANLIB OBJDUMP
-        SHARED_LINKER_FLAGS MODULE_LINKER_FLAGS CXX_FLAGS_DEBUG CXX_FLAGS_RELEASE
+        SHARED_LINKER_FLAGS MODULE_LINKER_FLAGS CXX_STANDARD_LIBRARIES CXX_FLAGS_DEBUG CXX_FLAGS_RELEASE
         CXX_FLAGS_RELWITHDEBINFO CXX_FLAGS_MINSIZEREL TOOLCHAIN_FILE FIND_ROOT_PATH)
     list(JOIN CMAKE_${variable} "$<SEMICOLON>" value)
     if(NOT value STREQUAL "")
@@ -256,7 +256,7 @@ if(CATALOGUE_MESON AND NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
     set(dir ${outside}/package.meson)
     set(meson_prefix ${outside}/variants/shared_then_static)
     set(meson_env ${clean_env} ${CMAKE_COMMAND} -E env CXX=${CMAKE_CXX_COMPILER}
-        "CXXFLAGS=${outside_cxx_flags}" "LDFLAGS=${outside_link_flags}")
+        "CXXFLAGS=${outside_cxx_flags}" "LDFLAGS=${outside_link_flags} ${CMAKE_CXX_STANDARD_LIBRARIES}")
     add_test(NAME package.meson.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${dir})
     add_test(NAME package.meson.configure COMMAND ${meson_env} ${CATALOGUE_MESON} setup ${dir}
         ${projects}/meson -Dcmake_prefix_path=${meson_prefix})
