@@ -95,10 +95,15 @@ if(NOT CATALOGUE_GTEST_FROM_SOURCE)
         ARGS -DBUILD_SHARED_LIBS=${BUILD_SHARED_LIBS} -DCATALOGUE_SANITIZERS=${CATALOGUE_SANITIZER_LIST})
 endif()
 
-# A standard that this CMake cannot ask the compiler for fails the configure.
+# A standard that this CMake cannot ask the compiler for fails the configure, and
+# so does the module where this CMake, generator or compiler cannot build it.
 if(NOT DEFINED CMAKE_CXX26_STANDARD_COMPILE_OPTION)
     outside_project(source.standard_26 ${PROJECT_SOURCE_DIR} ARGS -DCMAKE_CXX_STANDARD=26
         FAILS_WITH "CMAKE_CXX_STANDARD is 26, which CMake ${CMAKE_VERSION} cannot ask")
+endif()
+if(CMAKE_VERSION VERSION_LESS 3.28 OR NOT CMAKE_GENERATOR MATCHES "Ninja" OR NOT CMAKE_CXX_SCANDEP_SOURCE)
+    outside_project(source.module_refused ${PROJECT_SOURCE_DIR} ARGS -DCATALOGUE_BUILD_MODULE=ON
+        FAILS_WITH "CATALOGUE_BUILD_MODULE needs")
 endif()
 
 # Embedded with add_subdirectory by a parent with a program of its own named
