@@ -25,14 +25,21 @@ set(clean_env ${CMAKE_COMMAND} -E env --unset=DESTDIR --unset=CMAKE_PREFIX_PATH
     --unset=catalogue_DIR --unset=catalogue_ROOT --)
 
 # outside_project(<name> <source dir> [STEPS <step>...] [PREFIX <dir>] [REQUIRES <fixture>...]
-#     [QUIET | FAILS_WITH <message>] [BUILD <option>...] [TEST <command>...] [ARGS <argument>...])
+#     [QUIET | FAILS_WITH <message>] [CMAKE <cmake>] [BUILD <option>...] [TEST <command>...]
+#     [ARGS <argument>...])
 # adds the tests <name>.configure, .build and .test (the project's own tests,
 # or TEST), or those of STEPS, each a fixture that the next ones require;
-# packages are found in PREFIX only. QUIET fails a configure that prints what
+# packages are found in PREFIX only; CMAKE and the ctest beside it run the steps. QUIET fails a configure that prints what
 # reads as a failure; FAILS_WITH makes it the only test, passing on that message.
 function(outside_project name source)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "QUIET" "PREFIX;FAILS_WITH"
+    cmake_parse_arguments(PARSE_ARGV 2 arg "QUIET" "PREFIX;FAILS_WITH;CMAKE"
         "STEPS;REQUIRES;BUILD;TEST;ARGS")
+    set(cmake ${CMAKE_COMMAND})
+    set(ctest ${CMAKE_CTEST_COMMAND})
+    if(arg_CMAKE)
+        set(cmake ${arg_CMAKE})
+        cmake_path(REPLACE_FILENAME arg_CMAKE ctest OUTPUT_VARIABLE ctest)
+    endif()
     set(dir ${outside}/${name})
     if(arg_PREFIX)
         set(packages -DCMAKE_PREFIX_PATH=${arg_PREFIX} -DCMAKE_FIND_USE_PACKAGE_ROOT_PATH=OFF
@@ -48,11 +55,11 @@ function(outside_project name source)
             list(APPEND packages -DCMAKE_FIND_USE_SYSTEM_ENVIRONMENT_PATH=OFF)
         endif()
     endif()
-    set(configure ${CMAKE_COMMAND} --fresh -S ${source} -B ${dir} ${tools} ${packages} ${arg_ARGS})
-    set(build ${CMAKE_COMMAND} --build ${dir} --config $<CONFIG> ${arg_BUILD})
+    set(configure ${cmake} --fresh -S ${source} -B ${dir} ${tools} ${packages} ${arg_ARGS})
+    set(build ${cmake} --build ${dir} --config $<CONFIG> ${arg_BUILD})
     set(test ${arg_TEST})
     if(NOT arg_TEST)
-        set(test ${CMAKE_CTEST_COMMAND} --test-dir ${dir} -C $<CONFIG> --output-on-failure
+        set(test ${ctest} --test-dir ${dir} -C $<CONFIG> --output-on-failure
             --no-tests=error)
     endif()
     if(DEFINED arg_FAILS_WITH)
@@ -160,8 +167,10 @@ set(development ${lib}/$<TARGET_LINKER_FILE_NAME:catalogue_model> ${lib}/pkgconf
 if(CATALOGUE_BUILD_MODULE)
     set(modules ${lib}/cmake/catalogue/modules-${variant})
     list(APPEND development ${include}/catalogue/catalogue.cppm
-        ${lib}/$<TARGET_LINKER_FILE_NAME:catalogue_module> ${modules}/cxx-modules-catalogue-targets.cmake)
-    foreach(file target-module cxx-modules-catalogue-targets)
+        ${lib}/$<TARGET_LINKER_FILE_NAME:catalogue_module> ${package}-${variant}-module-targets.cmake
+        ${package}-${variant}-module-targets-${config}.cmake
+        ${modules}/cxx-modules-catalogue-module-targets.cmake)
+    foreach(file target-module cxx-modules-catalogue-module-targets)
         list(APPEND development ${modules}/${file}-$<IF:$<BOOL:$<CONFIG>>,$<CONFIG>,noconfig>.cmake)
     endforeach()
 endif()
@@ -189,9 +198,35 @@ macro(consumer name)
     outside_project(package.${name} ${projects}/consumer PREFIX ${prefix} REQUIRES installed ${ARGN})
 endmacro()
 consumer(find_package ARGS -DCMAKE_CXX_STANDARD=14 -DEXPECT_VARIANT=${variant})
+# The module, imported in each standard from C++20 on that this compiler has.
+# A CMake before 3.28 cannot read its targets: the package gives that one the
+# library, and names the version that COMPONENTS module needs.
+set(CATALOGUE_OLD_CMAKE /usr/bin/cmake CACHE FILEPATH
+    "A CMake from 3.25 to 3.27, for the tests of a package that holds the module on it")
+set(old_cmake)
 if(CATALOGUE_BUILD_MODULE)
-    outside_project(package.module ${projects}/module PREFIX ${prefix} REQUIRES installed
-        ARGS -DEXPECT_VARIANT=${variant})
+    foreach(standard 20 23 26)
+        if(DEFINED CMAKE_CXX${standard}_STANDARD_COMPILE_OPTION)
+            outside_project(package.module.cxx${standard} ${projects}/module PREFIX ${prefix}
+                REQUIRES installed ARGS -DEXPECT_VARIANT=${variant} -DCONSUMER_STANDARD=${standard})
+        endif()
+    endforeach()
+    execute_process(COMMAND ${CATALOGUE_OLD_CMAKE} --version OUTPUT_VARIABLE old_version
+        ERROR_QUIET RESULT_VARIABLE status)
+    string(REGEX MATCH "^cmake version ([0-9]+\\.[0-9]+)" old_version "${old_version}")
+    set(old_version ${CMAKE_MATCH_1})
+    if(status EQUAL 0 AND old_version VERSION_GREATER_EQUAL 3.25 AND old_version VERSION_LESS 3.28)
+        set(old_cmake cmake_${old_version})
+        outside_project(package.module.${old_cmake} ${projects}/consumer PREFIX ${prefix}
+            REQUIRES installed CMAKE ${CATALOGUE_OLD_CMAKE} ARGS -DEXPECT_VARIANT=${variant})
+        outside_project(package.module.${old_cmake}.refused ${projects}/consumer PREFIX ${prefix}
+            REQUIRES installed CMAKE ${CATALOGUE_OLD_CMAKE} ARGS -DCONSUMER_COMPONENTS=module
+            FAILS_WITH
+            "C\\+\\+20 module, which needs CMake 3.28 or later: this is CMake ${old_version}")
+    else()
+        message(STATUS "package.module.cmake_3.2x left out: CATALOGUE_OLD_CMAKE "
+            "(${CATALOGUE_OLD_CMAKE}) is no CMake from 3.25 to 3.27")
+    endif()
 endif()
 math(EXPR next "${PROJECT_VERSION_MAJOR} + 1")
 math(EXPR previous "${PROJECT_VERSION_MAJOR} - 1")
@@ -255,33 +290,48 @@ variant_consumer(${order} refused "" -Dcatalogue_SHARED_LIBS=${shared} FAILS_WIT
     "catalogue_SHARED_LIBS=${shared} asks for catalogue's ${variant} library, which is not installed in [^:]*: build the catalogue with -DBUILD_SHARED_LIBS=${shared}")
 
 # Meson's cmake method, naming no target, finds the package where both variants
-# are installed and links the default, shared, library.
+# are installed and links the default, shared, library; with the module
+# installed too, also through a CMake that cannot read the module's targets.
 find_test_tool(CATALOGUE_MESON "package.meson" meson)
 if(CATALOGUE_MESON AND NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
-    set(dir ${outside}/package.meson)
     set(meson_prefix ${outside}/variants/shared_then_static)
     set(meson_env ${clean_env} ${CMAKE_COMMAND} -E env CXX=${CMAKE_CXX_COMPILER}
         "CXXFLAGS=${outside_cxx_flags}" "LDFLAGS=${outside_link_flags} ${CMAKE_CXX_STANDARD_LIBRARIES}")
-    add_test(NAME package.meson.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${dir})
-    add_test(NAME package.meson.configure COMMAND ${meson_env} ${CATALOGUE_MESON} setup ${dir}
-        ${projects}/meson -Dcmake_prefix_path=${meson_prefix})
-    add_test(NAME package.meson.build COMMAND ${CATALOGUE_MESON} compile -C ${dir})
-    set(fixtures variants.shared_then_static)
-    foreach(step clean configure build)
-        set_tests_properties(package.meson.${step} PROPERTIES FIXTURES_SETUP package.meson.${step}
-            FIXTURES_REQUIRED "${fixtures}" LABELS outside)
-        list(APPEND fixtures package.meson.${step})
+    set(names package.meson)
+    if(old_cmake)
+        list(APPEND names package.meson.${old_cmake})
+    endif()
+    foreach(name IN LISTS names)
+        set(dir ${outside}/${name})
+        set(native)
+        if(NOT name STREQUAL "package.meson")
+            file(CONFIGURE OUTPUT ${outside}/${old_cmake}.ini
+                CONTENT "[binaries]\ncmake = '${CATALOGUE_OLD_CMAKE}'\n")
+            set(native --native-file ${outside}/${old_cmake}.ini)
+        endif()
+        add_test(NAME ${name}.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${dir})
+        add_test(NAME ${name}.configure COMMAND ${meson_env} ${CATALOGUE_MESON} setup ${dir}
+            ${projects}/meson -Dcmake_prefix_path=${meson_prefix} ${native})
+        add_test(NAME ${name}.build COMMAND ${CATALOGUE_MESON} compile -C ${dir})
+        set(fixtures variants.shared_then_static)
+        foreach(step clean configure build)
+            set_tests_properties(${name}.${step} PROPERTIES FIXTURES_SETUP ${name}.${step}
+                FIXTURES_REQUIRED "${fixtures}" LABELS outside)
+            list(APPEND fixtures ${name}.${step})
+        endforeach()
+        foreach(example listing own_kind)
+            add_test(NAME ${name}.${example} COMMAND ${CMAKE_COMMAND} -E env
+                LD_LIBRARY_PATH=${meson_prefix}/${lib} ${CMAKE_COMMAND} -DCOMMAND=${dir}/${example}
+                -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/${example}.txt ${check_output})
+            add_test(NAME ${name}.${example}.linked COMMAND ${CMAKE_COMMAND}
+                -DOBJDUMP=${CMAKE_OBJDUMP} -DBINARY=${dir}/${example} -DEXPECT=shared
+                -P ${CMAKE_CURRENT_SOURCE_DIR}/linked.cmake)
+            set_tests_properties(${name}.${example} ${name}.${example}.linked PROPERTIES
+                FIXTURES_REQUIRED "${fixtures}" LABELS outside)
+        endforeach()
     endforeach()
-    foreach(example listing own_kind)
-        add_test(NAME package.meson.${example} COMMAND ${CMAKE_COMMAND} -E env
-            LD_LIBRARY_PATH=${meson_prefix}/${lib} ${CMAKE_COMMAND} -DCOMMAND=${dir}/${example}
-            -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/${example}.txt ${check_output})
-        add_test(NAME package.meson.${example}.linked COMMAND ${CMAKE_COMMAND}
-            -DOBJDUMP=${CMAKE_OBJDUMP} -DBINARY=${dir}/${example} -DEXPECT=shared
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/linked.cmake)
-        set_tests_properties(package.meson.${example} package.meson.${example}.linked PROPERTIES
-            FIXTURES_REQUIRED "${fixtures}" LABELS outside)
-    endforeach()
+elseif(CATALOGUE_MESON AND CMAKE_CROSSCOMPILING)
+    message(STATUS "package.meson left out: Meson builds for this machine, and this is a cross build")
 elseif(CATALOGUE_MESON)
     message(STATUS "package.meson left out: it builds for this machine, not Windows")
 endif()
@@ -319,10 +369,12 @@ foreach(case IN LISTS cases)
         list(POP_FRONT ${case} options expected)
         string(REGEX REPLACE "[^a-z]+" "." check "${options}")
         separate_arguments(options UNIX_COMMAND "${options}")
+        # The flags in order; pkgconf 2 begins a line of them with a space.
+        string(REPLACE " " "[ \t]+" expected "${expected}")
         add_test(NAME ${name}${check} COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=
             PKG_CONFIG_LIBDIR=${outside}/${name}/root${libdir}/pkgconfig PKG_CONFIG_SYSROOT_DIR=
             ${CATALOGUE_PKG_CONFIG} ${options} catalogue)
         set_tests_properties(${name}${check} PROPERTIES FIXTURES_REQUIRED ${name}.test
-            PASS_REGULAR_EXPRESSION "^${expected}[ \n]*$")
+            PASS_REGULAR_EXPRESSION "^[ \t]*${expected}[ \t\n]*$")
     endwhile()
 endforeach()
