@@ -36,7 +36,24 @@ add_test(NAME abi.symbols COMMAND ${abi_command} -DMODE=symbols ${abi_script})
 add_test(NAME abi.version COMMAND ${CMAKE_READELF} -V $<TARGET_FILE:catalogue_model>)
 set_tests_properties(abi.version PROPERTIES
     PASS_REGULAR_EXPRESSION "Flags: none +Index: 2 +Cnt: 1 +Name: CATALOGUE_${PROJECT_VERSION_MAJOR}\\.0\n")
+# libabigail reads a description in the format of its own major version: 3
+# describes destructors otherwise than the stored one, which 2 wrote.
+set(abi_format_matches OFF)
 if(CATALOGUE_ABIDIFF AND CATALOGUE_ABIDW)
+    execute_process(COMMAND ${CATALOGUE_ABIDIFF} --version OUTPUT_VARIABLE abidiff_version)
+    string(REGEX MATCH "[0-9]+\\.[0-9.]+" abidiff_version "${abidiff_version}")
+    file(STRINGS ${baseline}.abi corpus LIMIT_COUNT 1 REGEX "<abi-corpus version='")
+    string(REGEX REPLACE ".*version='([0-9]+).*" "\\1" corpus_major "${corpus}")
+    string(REGEX MATCH "^[0-9]+" abidiff_major "${abidiff_version}")
+    if(abidiff_major STREQUAL corpus_major)
+        set(abi_format_matches ON)
+    else()
+        message(STATUS "abi.catalogue_model left out: the stored description is libabigail "
+            "${corpus_major}'s, which abidiff ${abidiff_version} reads otherwise; abi.symbols and "
+            "abi.version still check the exported interface")
+    endif()
+endif()
+if(abi_format_matches)
     # It reads the library's debug information: a configuration whose flags
     # carry -g must have it; one without it reports the test as skipped.
     foreach(config Debug Release RelWithDebInfo MinSizeRel None)
