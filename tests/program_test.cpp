@@ -104,6 +104,17 @@ std::vector<std::string> program(std::initializer_list<std::string> arguments = 
     return command;
 }
 
+// Where a test cannot run here: a skip, or a failure where every test must
+// run (CATALOGUE_REQUIRE_TEST_TOOLS, which CI sets). The caller returns.
+void cannotRunHere(const std::string& reason)
+{
+    if (everyTestMustRun) {
+        ADD_FAILURE() << reason << ", and CATALOGUE_REQUIRE_TEST_TOOLS asks every test to run";
+    } else {
+        GTEST_SKIP() << reason;
+    }
+}
+
 std::string expectedOutput()
 {
     std::ifstream file(expectedOutputFile, std::ios::binary);
@@ -116,6 +127,7 @@ TEST(Program, WritesTheSampleListing)
     const Outcome outcome = run(program());
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, expectedOutput());
+    EXPECT_EQ(outcome.err, "");
 }
 
 TEST(Program, IgnoresArgumentsAndEnvironment)
@@ -127,13 +139,15 @@ TEST(Program, IgnoresArgumentsAndEnvironment)
                                    run(program(), env.data())}) {
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.out, expected);
+        EXPECT_EQ(outcome.err, "");
     }
 }
 
 TEST(Program, ReportsAnOutputThatCannotBeWritten)
 {
     if (access("/dev/full", W_OK) != 0) {
-        GTEST_SKIP() << "no /dev/full on this machine";
+        cannotRunHere("no /dev/full on this machine");
+        return;
     }
     const Outcome outcome = run(program(), environ, "/dev/full");
     EXPECT_EQ(outcome.status, 1);
@@ -167,7 +181,8 @@ std::vector<std::string> writesToStdout(std::istream& log)
 TEST(Program, FlushesAfterEachRecordLineAndTheEmptyLine)
 {
     if (straceProgram == nullptr) {
-        GTEST_SKIP() << "strace is not installed";
+        cannotRunHere("strace is not installed");
+        return;
     }
     const std::string log = testing::TempDir() + "catalogue-writes-" + std::to_string(getpid());
     // LeakSanitizer, in a sanitizer build, cannot run under ptrace; the other
@@ -184,9 +199,11 @@ TEST(Program, FlushesAfterEachRecordLineAndTheEmptyLine)
     // A sandbox that forbids ptrace, or a tracer of this test already attached,
     // leaves strace unable to start the program: nothing is known of its flushes.
     if (outcome.status != 0 && outcome.err.find("ptrace") != std::string::npos) {
-        GTEST_SKIP() << "strace cannot trace here: " << outcome.err;
+        cannotRunHere("strace cannot trace here: " + outcome.err);
+        return;
     }
     ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
     std::ifstream file(log);
     ASSERT_TRUE(file) << "no strace log in " << log;
     const std::vector<std::string> writes = writesToStdout(file);
