@@ -66,8 +66,7 @@ if(CATALOGUE_ABIDIFF AND CATALOGUE_ABIDW)
 endif()
 if(abi_format_matches)
     # It reads the library's debug information: a configuration whose flags
-    # carry -g must have it. A single configuration without it leaves the test
-    # out; one of several reports it as skipped, or fails where every test must run.
+    # carry -g must have it. It runs in those configurations alone.
     foreach(config Debug Release RelWithDebInfo MinSizeRel None)
         string(TOUPPER ${config} upper)
         if(" ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${upper}} " MATCHES " -g")
@@ -80,7 +79,12 @@ if(abi_format_matches)
         message(STATUS "${abi_prefix}.catalogue_model left out: it reads the debug information, which "
             "this configuration's flags do not ask for (-g); abi.symbols compares the symbols")
     else()
-        add_test(NAME ${abi_prefix}.catalogue_model COMMAND ${abi_command} -DMODE=compare
+        set(configurations)
+        if(multi_config)
+            set(configurations CONFIGURATIONS ${debug_configs})
+        endif()
+        add_test(NAME ${abi_prefix}.catalogue_model ${configurations}
+            COMMAND ${abi_command} -DMODE=compare
             "-DDEBUG_INFO_EXPECTED=$<IN_LIST:$<CONFIG>,${debug_configs}>"
             -DEVERY_TEST_MUST_RUN=${CATALOGUE_REQUIRE_TEST_TOOLS} ${abi_script})
         set_tests_properties(${abi_prefix}.catalogue_model PROPERTIES

@@ -33,22 +33,37 @@ function(exported_symbols out)
     set(${out} "${names}\n" PARENT_SCOPE)
 endfunction()
 
-# Fails on a change of the interface: what abidiff's report names as changed,
-# then the policy.
+# Fails on a change of the interface, naming each class and member that
+# abidiff's report shows changed, then the policy: "data member insertion:"
+# and the like head a list of members, each of the class last named above it.
 function(abi_break what)
-    string(REGEX MATCHALL "'(class|struct|enum) [A-Za-z_:]+' (at [^ ]+ )?changed" classes "${report}")
-    string(REGEX MATCHALL "data member [a-z]+:\n +'[^']+'|'[^']+' has some sub-type changes"
-        members "${report}")
-    list(TRANSFORM classes REPLACE "' .*" "")
-    list(TRANSFORM classes REPLACE "^'" "")
-    list(TRANSFORM members REPLACE "^data member ([a-z]+):\n +'([^']+)'" "\\2 (\\1)")
-    list(TRANSFORM members REPLACE "^'([^']+)'.*" "\\1")
-    list(REMOVE_DUPLICATES classes)
-    list(REMOVE_DUPLICATES members)
-    list(JOIN classes ", " classes)
-    list(JOIN members "\n    " members)
-    message(FATAL_ERROR "${what}.\n  Changed: ${classes}\n    ${members}\n"
-        "  ${LIBRARY} no longer has the binary interface of ${BASELINE}. "
+    string(REPLACE ";" "," lines "${report}")
+    string(REPLACE "\n" ";" lines "${lines}")
+    set(class)
+    set(kind)
+    set(depth 0)
+    set(changes)
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "[^ ].*" "" indent "${line}")
+        string(LENGTH "${indent}" indent)
+        if(kind AND indent GREATER depth AND line MATCHES "^ *'([^']+)'(, at offset [0-9]+ \\(in bits\\))?( at ([^ ]+))?")
+            list(APPEND changes "${class}: ${CMAKE_MATCH_1} (${kind}${CMAKE_MATCH_3})")
+            continue()
+        endif()
+        set(kind)
+        if(line MATCHES "[0-9]+ (data member [a-z]+|member function [a-z]+|base class [a-z]+)s?:$")
+            set(kind ${CMAKE_MATCH_1})
+            set(depth ${indent})
+        elseif(line MATCHES "'(class|struct|enum) ([A-Za-z_:]+)'")
+            set(class ${CMAKE_MATCH_2})
+        elseif(line MATCHES "type of '([A-Za-z_:]+) [A-Za-z_]+' changed")
+            set(class ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES changes)
+    list(JOIN changes "\n    " changes)
+    message(FATAL_ERROR "${what}:\n    ${changes}\n"
+        "${LIBRARY} no longer has the binary interface of ${BASELINE}. "
         "docs/binary-compatibility.md says what 1.x keeps: revert the change, or make it "
         "in a new major version, whose SONAME and stored interface are new.")
 endfunction()
@@ -84,8 +99,7 @@ function(judge status report)
     elseif(incompatible)
         abi_break("an incompatible change of the binary interface (abidiff: ${status})")
     elseif(changed AND NOT additions_only)
-        abi_break("a change of the binary interface, or one that the report above does not "
-            "show to be additions only")
+        abi_break("a change of the binary interface, or one that the report above does not show to be additions only")
     elseif(changed)
         message(STATUS "compatible additions only")
     endif()
