@@ -39,13 +39,19 @@ if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
     list(APPEND abi_command -DOTHER_ARCHITECTURE=ON)
 endif()
 
+# Tests of another tree's library need its outside build: labelled so.
+set(abi_labels)
+if(abi_requires)
+    set(abi_labels LABELS outside)
+endif()
 foreach(mode symbols vtables exports)
     add_test(NAME ${abi_prefix}.${mode} COMMAND ${abi_command} -DMODE=${mode} ${abi_script})
-    set_tests_properties(${abi_prefix}.${mode} PROPERTIES FIXTURES_REQUIRED "${abi_requires}")
+    set_tests_properties(${abi_prefix}.${mode} PROPERTIES FIXTURES_REQUIRED "${abi_requires}"
+        ${abi_labels})
 endforeach()
 # The symbols of 1.0 carry the version CATALOGUE_1.0, which the library defines.
 add_test(NAME ${abi_prefix}.version COMMAND ${CMAKE_READELF} -V ${abi_library})
-set_tests_properties(${abi_prefix}.version PROPERTIES FIXTURES_REQUIRED "${abi_requires}"
+set_tests_properties(${abi_prefix}.version PROPERTIES FIXTURES_REQUIRED "${abi_requires}" ${abi_labels}
     PASS_REGULAR_EXPRESSION "Flags: none +Index: 2 +Cnt: 1 +Name: CATALOGUE_${PROJECT_VERSION_MAJOR}\\.0\n")
 # libabigail reads a description in the format of its own major version: 3
 # describes destructors otherwise than the stored one, which 2 wrote.
@@ -88,7 +94,8 @@ if(abi_format_matches)
             "-DDEBUG_INFO_EXPECTED=$<IN_LIST:$<CONFIG>,${debug_configs}>"
             -DEVERY_TEST_MUST_RUN=${CATALOGUE_REQUIRE_TEST_TOOLS} ${abi_script})
         set_tests_properties(${abi_prefix}.catalogue_model PROPERTIES
-            SKIP_REGULAR_EXPRESSION "ABI test skipped" FIXTURES_REQUIRED "${abi_requires}")
+            SKIP_REGULAR_EXPRESSION "ABI test skipped" FIXTURES_REQUIRED "${abi_requires}"
+            ${abi_labels})
     endif()
 endif()
 # How abidiff's status and report are judged: each case a name, a status, a

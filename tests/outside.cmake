@@ -182,7 +182,7 @@ foreach(case IN LISTS cases)
         add_test(NAME ${name}${check} COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=
             PKG_CONFIG_LIBDIR=${outside}/${name}/root${libdir}/pkgconfig PKG_CONFIG_SYSROOT_DIR=
             ${CATALOGUE_PKG_CONFIG} ${options} catalogue)
-        set_tests_properties(${name}${check} PROPERTIES FIXTURES_REQUIRED ${name}.test
+        set_tests_properties(${name}${check} PROPERTIES FIXTURES_REQUIRED ${name}.test LABELS outside
             PASS_REGULAR_EXPRESSION "^[ \t]*${expected}[ \t\n]*$")
     endwhile()
 endforeach()

@@ -140,7 +140,8 @@ foreach(order shared_then_static static_then_shared ${other_variant}_only)
     add_test(NAME package.variants.${order} COMMAND ${CMAKE_COMMAND} "-DTREES=${${order}}"
         -DPREFIX=${outside}/variants/${order} -DSAME_FILES=ON ${install_script})
     set_tests_properties(package.variants.${order} PROPERTIES FIXTURES_SETUP variants.${order}
-        FIXTURES_REQUIRED package.other_variant.build RESOURCE_LOCK ${PROJECT_BINARY_DIR})
+        FIXTURES_REQUIRED package.other_variant.build RESOURCE_LOCK ${PROJECT_BINARY_DIR}
+        LABELS outside)
 endforeach()
 set_tests_properties(package.install PROPERTIES RESOURCE_LOCK ${PROJECT_BINARY_DIR})
 macro(variant_consumer order name expect)
