@@ -42,6 +42,16 @@ endif()
 foreach(header IN LISTS CATALOGUE_HEADER_NAMES ITEMS catalogue_export)
     list(APPEND development ${include}/catalogue/${header}.h)
 endforeach()
+# The same lists, one file each in installed-files/<configuration>/, for what
+# checks a package's contents: CI's packaging job reads them.
+foreach(component runtime program development)
+    set(end)
+    if(${component})
+        set(end "\n")
+    endif()
+    file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/installed-files/$<CONFIG>/${component}.txt
+        CONTENT "$<JOIN:${${component}},\n>${end}")
+endforeach()
 set(prefix ${outside}/prefix)
 set(install_script -DCONFIG=$<CONFIG> -P ${CMAKE_CURRENT_SOURCE_DIR}/install.cmake)
 foreach(component Runtime Program Development)
