@@ -180,6 +180,7 @@ variant_consumer(${order} refused "" -Dcatalogue_SHARED_LIBS=${shared} FAILS_WIT
 find_test_tool(CATALOGUE_MESON "package.meson" meson)
 if(CATALOGUE_MESON AND NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
     set(meson_prefix ${outside}/variants/shared_then_static)
+    list(JOIN CATALOGUE_EXAMPLES "," meson_examples)
     set(meson_env ${clean_env} ${CMAKE_COMMAND} -E env CXX=${CMAKE_CXX_COMPILER}
         "CXXFLAGS=${outside_cxx_flags}" "LDFLAGS=${outside_link_flags} ${CMAKE_CXX_STANDARD_LIBRARIES}")
     set(names package.meson)
@@ -196,7 +197,8 @@ if(CATALOGUE_MESON AND NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
         endif()
         add_test(NAME ${name}.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${dir})
         add_test(NAME ${name}.configure COMMAND ${meson_env} ${CATALOGUE_MESON} setup ${dir}
-            ${projects}/meson -Dcmake_prefix_path=${meson_prefix} ${native})
+            ${projects}/meson -Dcmake_prefix_path=${meson_prefix} ${native}
+            -Dexamples=${meson_examples})
         add_test(NAME ${name}.build COMMAND ${CATALOGUE_MESON} compile -C ${dir})
         set(fixtures variants.shared_then_static)
         foreach(step clean configure build)
@@ -204,7 +206,7 @@ if(CATALOGUE_MESON AND NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
                 FIXTURES_REQUIRED "${fixtures}" LABELS outside)
             list(APPEND fixtures ${name}.${step})
         endforeach()
-        foreach(example listing own_kind)
+        foreach(example IN LISTS CATALOGUE_EXAMPLES)
             add_test(NAME ${name}.${example} COMMAND ${CMAKE_COMMAND} -E env
                 LD_LIBRARY_PATH=${meson_prefix}/${lib} ${CMAKE_COMMAND} -DCOMMAND=${dir}/${example}
                 -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/${example}.txt ${check_output})

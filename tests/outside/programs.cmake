@@ -8,13 +8,14 @@
 # example's bytes and, given EXPECT_VARIANT, check which model it loads. DLLS
 # are the ones a Windows program needs beside it that CMake does not know of.
 set(tests ${CMAKE_CURRENT_LIST_DIR}/..)
+include(${tests}/../examples/examples.cmake)
 set(EXPECT_VARIANT "" CACHE STRING "shared or static: the model the programs must load")
 enable_testing()
 
 function(catalogue_programs model)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DLLS")
     include_directories(BEFORE ${tests}/outside/shadow)
-    foreach(example listing own_kind)
+    foreach(example IN LISTS CATALOGUE_EXAMPLES)
         add_executable(${example} ${tests}/../examples/${example}.cpp ${tests}/outside/checks.cpp)
         target_link_libraries(${example} PRIVATE ${model})
         add_test(NAME ${example} COMMAND ${CMAKE_COMMAND}
