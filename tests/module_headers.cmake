@@ -1,0 +1,18 @@
+# SPDX-FileCopyrightText: 2026 The catalogue contributors
+# SPDX-License-Identifier: MIT
+
+# Run with cmake -P: fails unless MODULE, the module's interface unit, includes
+# each of HEADERS (the classes' headers, by name) and exports each class.
+file(STRINGS ${MODULE} included REGEX "^#include <catalogue/[A-Za-z]+\\.h>$")
+list(TRANSFORM included REPLACE "^#include <catalogue/([A-Za-z]+)\\.h>$" "\\1")
+file(STRINGS ${MODULE} exported REGEX "^export using ::[A-Za-z]+;$")
+list(TRANSFORM exported REPLACE "^export using ::([A-Za-z]+);$" "\\1")
+set(headers ${HEADERS})
+list(SORT headers)
+list(SORT included)
+set(missing ${headers})
+list(REMOVE_ITEM missing ${exported})
+if(NOT included STREQUAL headers OR missing)
+    message(FATAL_ERROR "${MODULE} includes ${included} and does not export ${missing}; "
+        "the headers are ${headers}")
+endif()
