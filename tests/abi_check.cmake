@@ -105,6 +105,16 @@ function(judge status report)
     endif()
 endfunction()
 
+# Fails with what, then the symbols, mangled and demangled (they are written
+# to LIBRARY.<name>), then the advice, the rest of the arguments.
+function(fail_on_symbols symbols name what)
+    list(JOIN symbols "\n" symbols)
+    file(WRITE ${LIBRARY}.${name} "${symbols}\n")
+    execute_process(COMMAND ${CXXFILT} INPUT_FILE ${LIBRARY}.${name} OUTPUT_VARIABLE named)
+    string(CONCAT advice ${ARGN})
+    message(FATAL_ERROR "${what}:\n${symbols}\n${named}${advice}")
+endfunction()
+
 # The version nodes as CATALOGUE_<major>.<minor>, sorted by minor.
 function(sort_nodes out)
     set(keyed)
@@ -204,11 +214,8 @@ if(MODE STREQUAL "symbols")
         endif()
     endforeach()
     if(misplaced)
-        list(JOIN misplaced "\n" misplaced)
-        file(WRITE ${LIBRARY}.misplaced "${misplaced}\n")
-        execute_process(COMMAND ${CXXFILT} INPUT_FILE ${LIBRARY}.misplaced OUTPUT_VARIABLE named)
-        message(FATAL_ERROR "these symbols were added to a node that a release fixed:\n"
-            "${misplaced}\n${named}"
+        fail_on_symbols("${misplaced}" misplaced
+            "these symbols were added to a node that a release fixed"
             "A symbol added after a release goes in a node of its own, which inherits the "
             "last one: list it in ${needed} in cmake/catalogue_model.map, as "
             "docs/binary-compatibility.md shows.")
@@ -273,11 +280,7 @@ elseif(MODE STREQUAL "exports")
         message(FATAL_ERROR "no object files in ${OBJECTS_DIR}")
     elseif(local)
         list(SORT local)
-        list(JOIN local "\n" local)
-        file(WRITE ${LIBRARY}.local "${local}\n")
-        execute_process(COMMAND ${CXXFILT} INPUT_FILE ${LIBRARY}.local OUTPUT_VARIABLE named)
-        message(FATAL_ERROR "the sources export these, and the library keeps them local:\n"
-            "${local}\n${named}"
+        fail_on_symbols("${local}" local "the sources export these, and the library keeps them local"
             "cmake/catalogue_model.map names every export: list them in it, in a node "
             "newer than the released ones (docs/binary-compatibility.md).")
     endif()
