@@ -115,6 +115,19 @@ function(fail_on_symbols symbols name what)
     message(FATAL_ERROR "${what}:\n${symbols}\n${named}${advice}")
 endfunction()
 
+# Fails unless built has the bytes of the stored file: writes it to
+# LIBRARY.<name>, shows the difference demangled, and fails with the rest of
+# the arguments.
+function(fail_unless_stored built stored name)
+    file(READ ${stored} stored_text)
+    if(NOT built STREQUAL stored_text)
+        file(WRITE ${LIBRARY}.${name} "${built}")
+        execute_process(COMMAND diff -u ${stored} ${LIBRARY}.${name} COMMAND ${CXXFILT})
+        string(CONCAT message ${ARGN})
+        message(FATAL_ERROR "${message}")
+    endif()
+endfunction()
+
 # The version nodes as CATALOGUE_<major>.<minor>, sorted by minor.
 function(sort_nodes out)
     set(keyed)
@@ -179,7 +192,6 @@ endfunction()
 
 if(MODE STREQUAL "symbols")
     exported_symbols(built)
-    file(READ ${SYMBOLS} stored)
     # The symbols that each node was released with are those of the stored
     # description, which is written once for the major version: an export
     # added later to one of those nodes fails, naming the node it needs.
@@ -233,26 +245,19 @@ if(MODE STREQUAL "symbols")
         endif()
         set(previous ${node})
     endforeach()
-    if(NOT built STREQUAL stored)
-        file(WRITE ${LIBRARY}.symbols "${built}")
-        execute_process(COMMAND diff -u ${SYMBOLS} ${LIBRARY}.symbols COMMAND ${CXXFILT})
-        message(FATAL_ERROR "the exported symbols differ from ${SYMBOLS}: lines with - are "
-            "no longer exported (a break), lines with + are new exports. The built list is "
-            "${LIBRARY}.symbols: a compatible addition, its symbols in a new node, is "
-            "accepted by adding its + lines to ${SYMBOLS}.")
-    endif()
+    fail_unless_stored("${built}" ${SYMBOLS} symbols
+        "the exported symbols differ from ${SYMBOLS}: lines with - are "
+        "no longer exported (a break), lines with + are new exports. The built list is "
+        "${LIBRARY}.symbols: a compatible addition, its symbols in a new node, is "
+        "accepted by adding its + lines to ${SYMBOLS}.")
 elseif(MODE STREQUAL "vtables")
     vtable_words(built)
-    file(READ ${VTABLES} stored)
-    if(NOT built STREQUAL stored)
-        file(WRITE ${LIBRARY}.vtables "${built}")
-        execute_process(COMMAND diff -u ${VTABLES} ${LIBRARY}.vtables COMMAND ${CXXFILT})
-        message(FATAL_ERROR "the vtables' words differ from ${VTABLES} (each line: a vtable, "
-            "the word, what the loader puts there; word 1 is the typeinfo, the virtual "
-            "functions follow): a slot that is no longer the function it was, or is pure "
-            "(__cxa_pure_virtual), breaks programs built against 1.0, and needs a new major "
-            "version (docs/binary-compatibility.md). The built list is ${LIBRARY}.vtables.")
-    endif()
+    fail_unless_stored("${built}" ${VTABLES} vtables
+        "the vtables' words differ from ${VTABLES} (each line: a vtable, "
+        "the word, what the loader puts there; word 1 is the typeinfo, the virtual "
+        "functions follow): a slot that is no longer the function it was, or is pure "
+        "(__cxa_pure_virtual), breaks programs built against 1.0, and needs a new major "
+        "version (docs/binary-compatibility.md). The built list is ${LIBRARY}.vtables.")
 elseif(MODE STREQUAL "exports")
     # What the objects define with default visibility, less the standard
     # library's instantiations, which the version script keeps local on purpose.
