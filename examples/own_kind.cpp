@@ -24,7 +24,7 @@ public:
 
 private:
     // Carte's implicit copy assignment hides the base's virtual one; naming the
-    // base's here says that this is intended (g++'s -Woverloaded-virtual).
+    // base's here says that this is intended (g++ 12's -Woverloaded-virtual).
     using Ouvrage::operator=;
 
     // Called by the base's operator<<: the base fields, then a tab and the scale.

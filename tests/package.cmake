@@ -73,17 +73,24 @@ macro(consumer name)
     outside_project(package.${name} ${projects}/consumer PREFIX ${prefix} REQUIRES installed ${ARGN})
 endmacro()
 consumer(find_package ARGS -DCMAKE_CXX_STANDARD=14 -DEXPECT_VARIANT=${variant})
-# The module, imported in each standard from C++20 on that this compiler has.
-# A CMake before 3.28 cannot read its targets: the package gives that one the
-# library, and names the version that COMPONENTS module needs.
+# The module, imported in each standard from C++20 on that this compiler has,
+# without GNU extensions, and in C++23 with CMake's default, which turns them
+# on: the module is compiled for each importer as it asks. A CMake before 3.28
+# cannot read its targets: the package gives that one the library, and names
+# the version that COMPONENTS module needs.
 set(CATALOGUE_OLD_CMAKE /usr/bin/cmake CACHE FILEPATH
     "A CMake from 3.25 to 3.27, for the tests of a package that holds the module on it")
 set(old_cmake)
 if(CATALOGUE_BUILD_MODULE)
     foreach(standard 20 23 26)
+        set(extensions -DCONSUMER_EXTENSIONS=OFF)
+        if(standard EQUAL 23)
+            set(extensions)
+        endif()
         if(DEFINED CMAKE_CXX${standard}_STANDARD_COMPILE_OPTION)
             outside_project(package.module.cxx${standard} ${projects}/module PREFIX ${prefix}
-                REQUIRES installed ARGS -DEXPECT_VARIANT=${variant} -DCONSUMER_STANDARD=${standard})
+                REQUIRES installed ARGS -DEXPECT_VARIANT=${variant} -DCONSUMER_STANDARD=${standard}
+                ${extensions})
         endif()
     endforeach()
     execute_process(COMMAND ${CATALOGUE_OLD_CMAKE} --version OUTPUT_VARIABLE old_version
@@ -102,6 +109,23 @@ if(CATALOGUE_BUILD_MODULE)
         message(STATUS "package.module.cmake_3.2x left out: CATALOGUE_OLD_CMAKE "
             "(${CATALOGUE_OLD_CMAKE}) is no CMake from 3.25 to 3.27")
     endif()
+endif()
+# COMPONENTS module where only the other variant has the module: a copy of
+# this prefix, where that variant's module file (empty, never read) stands in
+# for it. The refusal names the variant that has it and how to ask for it.
+if(NOT CATALOGUE_BUILD_MODULE)
+    set(module_prefix ${outside}/prefix-module-elsewhere)
+    set(module_file ${module_prefix}/${lib}/cmake/catalogue/catalogue-${other_variant}-module-targets.cmake)
+    add_test(NAME package.module_elsewhere.copy
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${prefix} ${module_prefix})
+    add_test(NAME package.module_elsewhere.file COMMAND ${CMAKE_COMMAND} -E touch ${module_file})
+    set_tests_properties(package.module_elsewhere.copy PROPERTIES FIXTURES_REQUIRED installed
+        FIXTURES_SETUP module_elsewhere.copy LABELS outside)
+    set_tests_properties(package.module_elsewhere.file PROPERTIES
+        FIXTURES_REQUIRED module_elsewhere.copy FIXTURES_SETUP module_elsewhere LABELS outside)
+    outside_project(package.module_elsewhere.refused ${projects}/consumer PREFIX ${module_prefix}
+        REQUIRES module_elsewhere ARGS -DCONSUMER_COMPONENTS=module FAILS_WITH
+        "which is not installed with its ${variant} library in [^:]*: the ${other_variant} library has it there: ask for COMPONENTS ${other_variant} module, or build the catalogue with -DBUILD_SHARED_LIBS=${shared} -DCATALOGUE_BUILD_MODULE=ON")
 endif()
 math(EXPR next "${PROJECT_VERSION_MAJOR} + 1")
 math(EXPR previous "${PROJECT_VERSION_MAJOR} - 1")
