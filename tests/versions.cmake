@@ -10,6 +10,7 @@ set(cases
         "the newest release (the manual page has its date)"
     README.md "find_package\\(catalogue ([0-9.]+)" all ${MAJOR}.0 "the version asked for"
     docs/packaging.md "libcatalogue-model([0-9]+)" all ${MAJOR} "the package of the shared library"
+    docs/packaging.md "libcatalogue_model\\.so\\.([0-9]+)" all ${MAJOR} "the shared library's SONAME"
     docs/debian/control "libcatalogue-model([0-9]+)" all ${MAJOR} "the package of the shared library"
     docs/debian/rules "libcatalogue-model([0-9]+)" all ${MAJOR} "the package of the shared library"
     docs/debian/changelog "\ncatalogue \\(([^)-]+)-" first ${VERSION} "the packages' upstream version")
