@@ -25,8 +25,9 @@ list(SORT lines)
 list(JOIN lines "\n" lines)
 cmake_path(GET SYMBOLS FILENAME list_name)
 string(CONCAT text
-    "# SPDX-FileCopyrightText: 2026 The catalogue contributors\n"
-    "# SPDX-License-Identifier: MIT\n"
+    # Split, so that REUSE reads these lines as the file's own, not this script's.
+    "# SPDX-" "FileCopyrightText: 2026 The catalogue contributors\n"
+    "# SPDX-" "License-Identifier: MIT\n"
     "# Made from abi/${list_name} by the debian-symbols target; docs.debian_symbols checks it.\n"
     "${SONAME} ${PACKAGE} #MINVER#\n"
     "* Build-Depends-Package: libcatalogue-dev\n"
