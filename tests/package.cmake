@@ -222,7 +222,7 @@ if(CATALOGUE_MESON AND NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
         add_test(NAME ${name}.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${dir})
         add_test(NAME ${name}.configure COMMAND ${meson_env} ${CATALOGUE_MESON} setup ${dir}
             ${projects}/meson -Dcmake_prefix_path=${meson_prefix} ${native}
-            -Dexamples=${meson_examples})
+            -Dexamples=${meson_examples} -Dmajor=${PROJECT_VERSION_MAJOR})
         add_test(NAME ${name}.build COMMAND ${CATALOGUE_MESON} compile -C ${dir})
         set(fixtures variants.shared_then_static)
         foreach(step clean configure build)
