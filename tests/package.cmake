@@ -75,22 +75,30 @@ endmacro()
 consumer(find_package ARGS -DCMAKE_CXX_STANDARD=14 -DEXPECT_VARIANT=${variant})
 # The module, imported in each standard from C++20 on that this compiler has,
 # without GNU extensions, and in C++23 with CMake's default, which turns them
-# on: the module is compiled for each importer as it asks. A CMake before 3.28
-# cannot read its targets: the package gives that one the library, and names
-# the version that COMPONENTS module needs.
+# on: the module is compiled for each importer as it asks. clang++ 16 imports
+# nothing with GNU extensions: there the package refuses that one, naming
+# CMAKE_CXX_EXTENSIONS. A CMake before 3.28 cannot read the module's targets:
+# the package gives that one the library, and names the version that
+# COMPONENTS module needs.
 set(CATALOGUE_OLD_CMAKE /usr/bin/cmake CACHE FILEPATH
     "A CMake from 3.25 to 3.27, for the tests of a package that holds the module on it")
 set(old_cmake)
 if(CATALOGUE_BUILD_MODULE)
     foreach(standard 20 23 26)
         set(extensions -DCONSUMER_EXTENSIONS=OFF)
+        set(name package.module.cxx${standard})
+        set(refusal)
         if(standard EQUAL 23)
             set(extensions)
+            if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 17)
+                string(APPEND name .refused)
+                set(refusal FAILS_WITH "which clang\\+\\+ ${CMAKE_CXX_COMPILER_VERSION} cannot import with GNU extensions \\(CMAKE_CXX_EXTENSIONS is not set, and CMake's default for this compiler turns them on\\)[^.]*\\. Set CMAKE_CXX_EXTENSIONS to OFF before catalogue is found")
+            endif()
         endif()
         if(DEFINED CMAKE_CXX${standard}_STANDARD_COMPILE_OPTION)
-            outside_project(package.module.cxx${standard} ${projects}/module PREFIX ${prefix}
-                REQUIRES installed ARGS -DEXPECT_VARIANT=${variant} -DCONSUMER_STANDARD=${standard}
-                ${extensions})
+            outside_project(${name} ${projects}/module PREFIX ${prefix} REQUIRES installed
+                ARGS -DEXPECT_VARIANT=${variant} -DCONSUMER_STANDARD=${standard} ${extensions}
+                ${refusal})
         endif()
     endforeach()
     execute_process(COMMAND ${CATALOGUE_OLD_CMAKE} --version OUTPUT_VARIABLE old_version
