@@ -76,7 +76,8 @@ consumer(find_package ARGS -DCMAKE_CXX_STANDARD=14 -DEXPECT_VARIANT=${variant})
 # The module, imported in each standard from C++20 on that this compiler has,
 # without GNU extensions, and in C++23 with CMake's default, which turns them
 # on: the module is compiled for each importer as it asks. clang++ 16 imports
-# nothing with GNU extensions: there the package refuses that one, naming
+# nothing with GNU extensions: there C++23 is imported without them too, and
+# the package refuses an importer that leaves them on, naming
 # CMAKE_CXX_EXTENSIONS. A CMake before 3.28 cannot read the module's targets:
 # the package gives that one the library, and names the version that
 # COMPONENTS module needs.
@@ -84,23 +85,26 @@ set(CATALOGUE_OLD_CMAKE /usr/bin/cmake CACHE FILEPATH
     "A CMake from 3.25 to 3.27, for the tests of a package that holds the module on it")
 set(old_cmake)
 if(CATALOGUE_BUILD_MODULE)
+    set(no_gnu_import OFF)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 17)
+        set(no_gnu_import ON)
+    endif()
     foreach(standard 20 23 26)
         set(extensions -DCONSUMER_EXTENSIONS=OFF)
-        set(name package.module.cxx${standard})
-        set(refusal)
-        if(standard EQUAL 23)
+        if(standard EQUAL 23 AND NOT no_gnu_import)
             set(extensions)
-            if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 17)
-                string(APPEND name .refused)
-                set(refusal FAILS_WITH "which clang\\+\\+ ${CMAKE_CXX_COMPILER_VERSION} cannot import with GNU extensions \\(CMAKE_CXX_EXTENSIONS is not set, and CMake's default for this compiler turns them on\\)[^.]*\\. Set CMAKE_CXX_EXTENSIONS to OFF before catalogue is found")
-            endif()
         endif()
         if(DEFINED CMAKE_CXX${standard}_STANDARD_COMPILE_OPTION)
-            outside_project(${name} ${projects}/module PREFIX ${prefix} REQUIRES installed
-                ARGS -DEXPECT_VARIANT=${variant} -DCONSUMER_STANDARD=${standard} ${extensions}
-                ${refusal})
+            outside_project(package.module.cxx${standard} ${projects}/module PREFIX ${prefix}
+                REQUIRES installed ARGS -DEXPECT_VARIANT=${variant} -DCONSUMER_STANDARD=${standard}
+                ${extensions})
         endif()
     endforeach()
+    if(no_gnu_import AND DEFINED CMAKE_CXX23_STANDARD_COMPILE_OPTION)
+        outside_project(package.module.cxx23.refused ${projects}/module PREFIX ${prefix}
+            REQUIRES installed ARGS -DEXPECT_VARIANT=${variant} -DCONSUMER_STANDARD=23
+            FAILS_WITH "which clang\\+\\+ ${CMAKE_CXX_COMPILER_VERSION} cannot import with GNU extensions \\(CMAKE_CXX_EXTENSIONS is not set, and CMake's default for this compiler turns them on\\)[^.]*\\. Set CMAKE_CXX_EXTENSIONS to OFF before catalogue is found")
+    endif()
     execute_process(COMMAND ${CATALOGUE_OLD_CMAKE} --version OUTPUT_VARIABLE old_version
         ERROR_QUIET RESULT_VARIABLE status)
     string(REGEX MATCH "^cmake version ([0-9]+\\.[0-9]+)" old_version "${old_version}")
