@@ -333,6 +333,16 @@ set(vtable_break_advice "A virtual function added to a class of a release, or a 
     "which no new version node makes compatible. Revert it, or make it in a new major "
     "version (docs/binary-compatibility.md).")
 
+# A library named for another SONAME than the major version's (another tree's,
+# found by that name) is a SONAME change.
+if(NOT MODE STREQUAL "judge" AND NOT EXISTS ${LIBRARY})
+    string(REGEX REPLACE ".*/" "" name "${LIBRARY}")
+    message(FATAL_ERROR "${LIBRARY} does not exist: the library's SONAME is no longer "
+        "${name}, that of the major version that project(VERSION) gives. A SONAME names "
+        "the binary interface, and only a new major version changes it (SOVERSION is the "
+        "major version, docs/binary-compatibility.md).")
+endif()
+
 if(MODE STREQUAL "symbols")
     exported_symbols(built)
     # The symbols that each node was released with are those of the stored
