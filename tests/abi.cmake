@@ -150,8 +150,10 @@ if(abi_prefix STREQUAL "abi")
     set(added "Functions changes summary: 0 Removed, 0 Changed, 1 Added function")
     set(no_variables "Variables changes summary: 0 Removed, 0 Changed, 0 Added variable")
     set(changed_5 "Functions changes summary: 0 Removed, 5 Changed (18 filtered out), 0 Added functions")
-    # Date's fields declared std::int32_t, as clang++ describes them: each
-    # change is filtered out, and the harmless report names the typedefs.
+    # Date's fields declared std::int32_t, as clang++ describes them to
+    # libabigail 2: each change is filtered out, abidiff calls them incompatible
+    # (12), and the harmless report names the typedefs. libabigail 3 reports
+    # clang++'s unchanged library so, with 4.
     set(filtered "${changed_5}|${no_variables}|5 functions with some indirect sub-type change:|"
         "  [C] 'method Livre::Livre(Auteur*, std::string, Date, TypeLivre, int)' at Livre.h:25:1 has some indirect sub-type changes:|"
         "    implicit parameter 0 of type 'Livre*' has sub-type changes:|"
@@ -187,12 +189,15 @@ if(abi_prefix STREQUAL "abi")
         symbol_removed 4 "${added}|Function symbols changes summary: 1 Removed, 0 Added function symbol" "" fail
         changed 4 "Functions changes summary: 0 Removed, 5 Changed (24 filtered out), 0 Added functions" "" fail
         no_summary 4 "1 Added function" "" fail
+        changed_status_0 0 "Functions changes summary: 0 Removed, 1 Changed (3 filtered out), 0 Added functions" "" fail
+        removed_status_0 0 "${added}|Function symbols changes summary: 1 Removed, 0 Added function symbol" "" fail
         incompatible 12 "${added}" "" fail
         error 1 "" "" fail
         usage 2 "" "" fail
         bit_16 16 "${added}" "" fail
         bit_64 68 "${added}" "" fail
         bit_128 128 "${added}" "" fail
+        filtered 4 "${filtered}" "" pass
         typedefs 12 "${filtered}" "${harmless_head}|${typedef}" pass
         typedefs_unread 12 "${filtered}" "" fail
         typedef_and_size 12 "${filtered}" "${harmless_head}|${typedef}|            type size changed from 32 to 64 (in bits)" fail

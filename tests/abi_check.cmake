@@ -116,11 +116,16 @@ function(abi_break what)
 endfunction()
 
 # Whether a report shows no change of its own: every change it counts is one
-# that abidiff filtered out as harmless, so that only these lines remain.
+# that abidiff filtered out as harmless, so that only its entries' headings,
+# "type size hasn't changed" and "(n filtered)" lines remain.
 function(filtered_only out report)
     string(REPLACE ";" "," lines "${report}")
     string(REPLACE "\n" ";" lines "${lines}")
-    set(result ON)
+    # Every change it counts is shown, each a [C] entry.
+    set(result OFF)
+    if(report MATCHES "\n *\\[C\\] ")
+        set(result ON)
+    endif()
     foreach(line IN LISTS lines)
         if(NOT line MATCHES "^ *$|summary:|:$|reported earlier$|as being reported$|^ *type size hasn't changed$|^ *no [a-z ]+ changes? \\([0-9]+ filtered\\),?$")
             set(result OFF)
@@ -180,21 +185,37 @@ function(judge status report)
     if(NOT lower MATCHES "[1-9][0-9]* added")
         set(additions_only OFF)
     endif()
+    # libabigail 3 returns 0 for a library compared with a description where its
+    # report counts changes (a field added): the summaries are read whatever the status.
+    set(reported OFF)
+    foreach(summary IN LISTS summaries)
+        if(NOT summary MATCHES "summary: 0 removed, (0 changed( \\([0-9]+ filtered out\\))?, )?[0-9]+ added")
+            set(reported ON)
+        endif()
+    endforeach()
+    # A report whose every change abidiff filtered out: harmless alone, unless
+    # abidiff calls it incompatible, where the harmless report must show
+    # typedefs of the same types alone.
+    set(filtered OFF)
     set(typedefs OFF)
-    if(changed AND summaries AND NOT lower MATCHES "[1-9][0-9]* removed")
+    if(summaries AND NOT lower MATCHES "[1-9][0-9]* removed")
         filtered_only(filtered "${report}")
-        if(filtered)
+        if(filtered AND incompatible)
             typedefs_only(typedefs "${harmless}")
         endif()
     endif()
     if(unknown)
         message(FATAL_ERROR "abidiff failed, or returned a status that it does not document (${status})")
+    elseif(filtered AND NOT incompatible)
+        message(STATUS "compatible: changes that abidiff filters out as harmless alone (abidiff: ${status})")
     elseif(typedefs)
         message(STATUS "compatible: types that name the same types alone (abidiff: ${status})")
     elseif(incompatible)
         abi_break("an incompatible change of the binary interface (abidiff: ${status})")
     elseif(changed AND NOT additions_only)
         abi_break("a change of the binary interface, or one that the report above does not show to be additions only")
+    elseif(reported)
+        abi_break("a change of the binary interface, which abidiff's report counts (abidiff: ${status})")
     elseif(changed)
         message(STATUS "compatible additions only")
     endif()
@@ -515,7 +536,16 @@ elseif(MODE STREQUAL "compare")
             "abi.symbols compares its exported symbols")
         return()
     endif()
-    set(options --headers-dir1 ${HEADERS} --headers-dir2 ${HEADERS})
+    # libabigail 3 takes every type of a description written with --short-locs to
+    # lie outside the headers, and filters every change out: its description
+    # holds the headers' types alone (abidw's --drop-private-types), so the
+    # library is compared with it whole.
+    file(STRINGS ${BASELINE} corpus LIMIT_COUNT 1 REGEX "<abi-corpus version='")
+    string(REGEX REPLACE ".*version='([0-9]+).*" "\\1" corpus_major "${corpus}")
+    set(options)
+    if(corpus_major LESS 3)
+        set(options --headers-dir1 ${HEADERS} --headers-dir2 ${HEADERS})
+    endif()
     if(OTHER_ARCHITECTURE)
         list(APPEND options --no-architecture)
     endif()
