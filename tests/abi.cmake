@@ -9,10 +9,11 @@
 #
 # The stored interface of a major version, named after the SONAME and fixed
 # for that version, is the exported symbols (abi/<soname>.symbols), the words
-# of the vtables that the loader fills in (<soname>.vtables) and libabigail's
-# description (<soname>.abi, and <soname>.clang.abi) of a 64-bit ELF library (a
-# 32-bit one lays the classes out otherwise) built with libstdc++'s C++11
-# string, without a sanitizer.
+# of the vtables that the loader fills in (<soname>.vtables), libabigail's
+# descriptions (<soname>[.clang][.abigail-<major>].abi) of a 64-bit ELF library
+# (a 32-bit one lays the classes out otherwise) built with libstdc++'s C++11
+# string, without a sanitizer, and the headers that the release installed
+# (<soname>.include, which old_program.cmake builds on).
 if(NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" OR NOT CMAKE_SIZEOF_VOID_P EQUAL 8
         OR NOT CATALOGUE_USES_LIBSTDCXX_CXX11_ABI OR sanitized
         OR NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
