@@ -17,8 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <iostream>
-#include <memory>
-#include <new>
+#include <new> // NOLINT(misc-include-cleaner): placement new
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -112,7 +111,7 @@ void within(const char* name, bool stays)
 
 int main()
 {
-    Date unset;
+    const Date unset;
     Date naissance(8, 2, 1828);
     std::cout << "dates\t" << unset << '\t' << naissance << '\t' << naissance.get_jour() << '|'
               << naissance.get_mois() << '|' << naissance.get_annee() << '\n';
@@ -126,7 +125,7 @@ int main()
     assigned = changed;
     std::cout << "set\t" << changed << '\t' << assigned << '\n';
 
-    Auteur nobody;
+    const Auteur nobody;
     Auteur verne("Verne", "Jules", naissance);
     const Auteur copied(verne);
     Auteur reassigned;
