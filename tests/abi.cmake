@@ -9,10 +9,11 @@
 #
 # The stored interface of a major version, named after the SONAME and fixed
 # for that version, is the exported symbols (abi/<soname>.symbols), the words
-# of the vtables that the loader fills in (<soname>.vtables) and libabigail's
-# description (<soname>.abi, and <soname>.clang.abi) of a 64-bit ELF library (a
-# 32-bit one lays the classes out otherwise) built with libstdc++'s C++11
-# string, without a sanitizer.
+# of the vtables that the loader fills in (<soname>.vtables), libabigail's
+# descriptions (<soname>[.clang][.abigail-<major>].abi) of a 64-bit ELF library
+# (a 32-bit one lays the classes out otherwise) built with libstdc++'s C++11
+# string, without a sanitizer, and the headers that the release installed
+# (<soname>.include, which old_program.cmake builds on).
 if(NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" OR NOT CMAKE_SIZEOF_VOID_P EQUAL 8
         OR NOT CATALOGUE_USES_LIBSTDCXX_CXX11_ABI OR sanitized
         OR NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
@@ -25,18 +26,64 @@ find_test_tool(CATALOGUE_ABIDIFF "${abi_prefix}.catalogue_model" abidiff)
 find_test_tool(CATALOGUE_ABIDW "${abi_prefix}.catalogue_model" abidw)
 find_program(CATALOGUE_CXXFILT NAMES c++filt llvm-cxxfilt cat)
 set(abi_script -P ${CMAKE_CURRENT_SOURCE_DIR}/abi_check.cmake)
-# One symbol list for every build, and a baseline of each compiler's from the same
-# sources: clang++ describes some functions otherwise (virtual destructors, const ones).
+# One symbol list for every build, and a description of each compiler's from the
+# same sources: clang++ describes some functions otherwise (virtual destructors,
+# const ones). libabigail reads a description in the format of its own major
+# version, so each has its own: <soname>[.clang].abi libabigail 2's,
+# <soname>[.clang].abigail-<major>.abi a later one's.
 set(baseline ${PROJECT_SOURCE_DIR}/abi/libcatalogue_model.so.${PROJECT_VERSION_MAJOR})
+set(compiler_suffix)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(compiler_suffix .clang)
+endif()
+set(abidiff_major 2)
+if(CATALOGUE_ABIDIFF AND CATALOGUE_ABIDW)
+    execute_process(COMMAND ${CATALOGUE_ABIDIFF} --version OUTPUT_VARIABLE abidiff_version)
+    string(REGEX MATCH "[0-9]+\\.[0-9.]+" abidiff_version "${abidiff_version}")
+    string(REGEX MATCH "^[0-9]+" abidiff_major "${abidiff_version}")
+endif()
+set(description ${baseline}${compiler_suffix}.abi)
+if(NOT abidiff_major EQUAL 2)
+    set(description ${baseline}${compiler_suffix}.abigail-${abidiff_major}.abi)
+endif()
+# The versions that the release gave its symbols, which any of the
+# descriptions records: that of this build where it is stored.
+file(GLOB descriptions ${baseline}*.abi)
+list(REMOVE_ITEM descriptions ${description})
+list(PREPEND descriptions ${description})
+set(released_description)
+foreach(file IN LISTS descriptions)
+    if(EXISTS ${file} AND NOT released_description)
+        set(released_description ${file})
+    endif()
+endforeach()
 set(abi_command ${CMAKE_COMMAND} -DLIBRARY=${abi_library} -DNM=${CMAKE_NM}
     -DSYMBOLS=${baseline}.symbols -DVTABLES=${baseline}.vtables -DWORD=${CMAKE_SIZEOF_VOID_P}
-    -DBASELINE=${baseline}$<$<STREQUAL:${CMAKE_CXX_COMPILER_ID},Clang>:.clang>.abi
+    -DBASELINE=${description} -DRELEASED=${released_description}
     -DREADELF=${CMAKE_READELF} -DOBJECTS_DIR=${abi_objects}
     -DABIDIFF=${CATALOGUE_ABIDIFF} -DABIDW=${CATALOGUE_ABIDW} -DCXXFILT=${CATALOGUE_CXXFILT}
     -DHEADERS=${PROJECT_SOURCE_DIR}/include)
 # Another 64-bit architecture has the same layout: abidiff ignores its name only.
 if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
     list(APPEND abi_command -DOTHER_ARCHITECTURE=ON)
+endif()
+
+# Writes the stored interface of a new major version, never over the current
+# one: the symbols, the vtables' words, this compiler's description and the
+# installed headers. Configure runs again once it has (abi/ changed), and
+# registers the tests that read them.
+if(TARGET catalogue_model AND BUILD_SHARED_LIBS)
+    add_custom_target(abi-baseline COMMAND ${abi_command} -DMODE=write
+        -DBUILD_HEADERS=${CATALOGUE_BUILD_INCLUDEDIR}/catalogue
+        -DRELEASED_HEADERS=${baseline}.include/catalogue ${abi_script} VERBATIM)
+    add_dependencies(abi-baseline catalogue_model)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/abi)
+endif()
+if(NOT EXISTS ${baseline}.symbols)
+    message(STATUS "ABI tests left out: abi/ holds no interface of libcatalogue_model.so."
+        "${PROJECT_VERSION_MAJOR} yet; for a new major version, build the abi-baseline target "
+        "of a shared tree, which stores it (docs/binary-compatibility.md)")
+    return()
 endif()
 
 # Tests of another tree's library need its outside build: labelled so.
@@ -53,24 +100,23 @@ endforeach()
 add_test(NAME ${abi_prefix}.version COMMAND ${CMAKE_READELF} -V ${abi_library})
 set_tests_properties(${abi_prefix}.version PROPERTIES FIXTURES_REQUIRED "${abi_requires}" ${abi_labels}
     PASS_REGULAR_EXPRESSION "Flags: none +Index: 2 +Cnt: 1 +Name: CATALOGUE_${PROJECT_VERSION_MAJOR}\\.0\n")
-# libabigail reads a description in the format of its own major version: 3
-# describes destructors otherwise than the stored one, which 2 wrote.
-set(abi_format_matches OFF)
+# abi.catalogue_model reads the description in the format of abidiff's major
+# version: libabigail 3 reads 2's otherwise (its destructors' parameters and
+# slots), and 2 cannot read 3's. Where abi/ holds none, the test says so when it
+# runs (a second compiler's tree writes its own with abi-baseline).
+set(abi_compare OFF)
 if(CATALOGUE_ABIDIFF AND CATALOGUE_ABIDW)
-    execute_process(COMMAND ${CATALOGUE_ABIDIFF} --version OUTPUT_VARIABLE abidiff_version)
-    string(REGEX MATCH "[0-9]+\\.[0-9.]+" abidiff_version "${abidiff_version}")
-    file(STRINGS ${baseline}.abi corpus LIMIT_COUNT 1 REGEX "<abi-corpus version='")
-    string(REGEX REPLACE ".*version='([0-9]+).*" "\\1" corpus_major "${corpus}")
-    string(REGEX MATCH "^[0-9]+" abidiff_major "${abidiff_version}")
-    if(abidiff_major STREQUAL corpus_major)
-        set(abi_format_matches ON)
-    else()
-        message(STATUS "${abi_prefix}.catalogue_model left out: the stored description is libabigail "
-            "${corpus_major}'s, which abidiff ${abidiff_version} reads otherwise; abi.symbols and "
-            "abi.version still check the exported interface")
+    set(abi_compare ON)
+    if(EXISTS ${description})
+        file(STRINGS ${description} corpus LIMIT_COUNT 1 REGEX "<abi-corpus version='")
+        string(REGEX REPLACE ".*version='([0-9]+).*" "\\1" corpus_major "${corpus}")
+        if(NOT abidiff_major STREQUAL corpus_major)
+            message(FATAL_ERROR "${description} is in libabigail ${corpus_major}'s format, and "
+                "its name gives it to libabigail ${abidiff_major}")
+        endif()
     endif()
 endif()
-if(abi_format_matches)
+if(abi_compare)
     # It reads the library's debug information: a configuration whose flags
     # carry -g must have it. It runs in those configurations alone.
     foreach(config Debug Release RelWithDebInfo MinSizeRel None)
@@ -99,36 +145,81 @@ if(abi_format_matches)
     endif()
 endif()
 # How abidiff's status and report are judged: each case a name, a status, a
-# report (lines separated by |) and whether it passes.
+# report and the report of the harmless changes (lines separated by |), and
+# whether it passes, fails, or fails naming what the last field matches.
 if(abi_prefix STREQUAL "abi")
     set(added "Functions changes summary: 0 Removed, 0 Changed, 1 Added function")
     set(no_variables "Variables changes summary: 0 Removed, 0 Changed, 0 Added variable")
+    set(changed_5 "Functions changes summary: 0 Removed, 5 Changed (18 filtered out), 0 Added functions")
+    # Date's fields declared std::int32_t, as clang++ describes them to
+    # libabigail 2: each change is filtered out, abidiff calls them incompatible
+    # (12), and the harmless report names the typedefs. libabigail 3 reports
+    # clang++'s unchanged library so, with 4.
+    set(filtered "${changed_5}|${no_variables}|5 functions with some indirect sub-type change:|"
+        "  [C] 'method Livre::Livre(Auteur*, std::string, Date, TypeLivre, int)' at Livre.h:25:1 has some indirect sub-type changes:|"
+        "    implicit parameter 0 of type 'Livre*' has sub-type changes:|"
+        "      in pointed to type 'class Livre' at Livre.h:22:1:|"
+        "        type size hasn't changed|        no base class change (1 filtered)|"
+        "        no member function changes (2 filtered)")
+    set(harmless_head "${changed_5}|  [C] 'method Date::Date(int, int, int)' at Date.h:17:1 has some indirect sub-type changes:|"
+        "    in pointed to type 'class Date' at Date.h:12:1:|      type size hasn't changed|"
+        "      1 member function insertion:|"
+        "        'method virtual Date::~Date()' at Date.h:20:1, virtual at voffset 0/0|"
+        "      3 data member changes:|        type of 'int jour' changed:")
+    set(typedef "          entity changed from 'int' to compatible type 'typedef int32_t' at stdint-intn.h:26:1")
+    string(CONCAT filtered ${filtered})
+    string(CONCAT harmless_head ${harmless_head})
+    # Periodique::nbArticles made long, and a released symbol gone.
+    set(member_type "Functions changes summary: 0 Removed, 1 Changed (6 filtered out), 0 Added functions|"
+        "  [C] 'method Periodique::Periodique(std::string, int, Date, int, int, Periodicite)' at Periodique.cpp:14:1 has some indirect sub-type changes:|"
+        "    implicit parameter 0 of type 'Periodique*' has sub-type changes:|"
+        "      in pointed to type 'class Periodique' at Periodique.h:24:1:|"
+        "        type size changed from 704 to 768 (in bits)|        2 data member changes:|"
+        "          type of 'int nbArticles' changed:|            type name changed from 'int' to 'long int'|"
+        "            type size changed from 32 to 64 (in bits)|"
+        "          'Periodicite periode' offset changed from 672 to 704 (in bits) (by +32 bits)")
+    string(CONCAT member_type ${member_type})
+    set(symbol_gone "Function symbols changes summary: 1 Removed, 1 Added function symbol not referenced by debug info|"
+        "1 Removed function symbol not referenced by debug info:|  [D] _ZN4Date8set_jourERKi@@CATALOGUE_1.0")
+    string(CONCAT symbol_gone ${symbol_gone})
     set(cases
-        unchanged 0 "${no_variables}" pass
-        added 4 "${added}|${no_variables}" pass
-        added_filtered 4 "Functions changes summary: 0 Removed, 0 Changed (3 filtered out), 2 Added functions" pass
-        removed_and_added 4 "Functions changes summary: 1 Removed, 0 Changed, 1 Added function" fail
-        symbol_removed 4 "${added}|Function symbols changes summary: 1 Removed, 0 Added function symbol" fail
-        changed 4 "Functions changes summary: 0 Removed, 5 Changed (24 filtered out), 0 Added functions" fail
-        no_summary 4 "1 Added function" fail
-        incompatible 12 "${added}" fail
-        error 1 "" fail
-        usage 2 "" fail
-        bit_16 16 "${added}" fail
-        bit_64 68 "${added}" fail
-        bit_128 128 "${added}" fail)
+        unchanged 0 "${no_variables}" "" pass
+        added 4 "${added}|${no_variables}" "" pass
+        added_filtered 4 "Functions changes summary: 0 Removed, 0 Changed (3 filtered out), 2 Added functions" "" pass
+        removed_and_added 4 "Functions changes summary: 1 Removed, 0 Changed, 1 Added function" "" fail
+        symbol_removed 4 "${added}|Function symbols changes summary: 1 Removed, 0 Added function symbol" "" fail
+        changed 4 "Functions changes summary: 0 Removed, 5 Changed (24 filtered out), 0 Added functions" "" fail
+        no_summary 4 "1 Added function" "" fail
+        changed_status_0 0 "Functions changes summary: 0 Removed, 1 Changed (3 filtered out), 0 Added functions" "" fail
+        removed_status_0 0 "${added}|Function symbols changes summary: 1 Removed, 0 Added function symbol" "" fail
+        incompatible 12 "${added}" "" fail
+        error 1 "" "" fail
+        usage 2 "" "" fail
+        bit_16 16 "${added}" "" fail
+        bit_64 68 "${added}" "" fail
+        bit_128 128 "${added}" "" fail
+        filtered 4 "${filtered}" "" pass
+        typedefs 12 "${filtered}" "${harmless_head}|${typedef}" pass
+        typedefs_unread 12 "${filtered}" "" fail
+        typedef_and_size 12 "${filtered}" "${harmless_head}|${typedef}|            type size changed from 32 to 64 (in bits)" fail
+        typedef_beside_change 12 "${member_type}" "${harmless_head}|${typedef}" fail
+        typedef_and_insertion 12 "${filtered}" "${harmless_head}|${typedef}|      1 member function insertion:|        'method virtual void Date::print()' at Date.h:30:1, virtual at voffset 2/2" fail
+        member_type 4 "${member_type}" ""
+        "Periodique: nbArticles \\(type int to long int, size 32 to 64 bits\\)\n *Periodique: Periodicite periode \\(offset 672 to 704 bits\\)"
+        symbol_gone 4 "${symbol_gone}" "" "removed: _ZN4Date8set_jourERKi@@CATALOGUE_1.0"
+        soname 4 "ELF SONAME changed|Functions changes summary: 0 Removed, 0 Changed, 0 Added function" ""
+        "the SONAME, which only a new major version changes")
     while(cases)
-        list(POP_FRONT cases name status report expected)
+        list(POP_FRONT cases name status report harmless expected)
         add_test(NAME abi.judge.${name} COMMAND ${CMAKE_COMMAND} -DMODE=judge -DSTATUS=${status}
-            "-DREPORT=${report}" -DLIBRARY=${abi_library} -DBASELINE=${baseline}.abi ${abi_script})
+            "-DREPORT=${report}" "-DHARMLESS=${harmless}" -DLIBRARY=${abi_library}
+            -DBASELINE=${baseline}.abi ${abi_script})
         if(expected STREQUAL "fail")
             set_tests_properties(abi.judge.${name} PROPERTIES PASS_REGULAR_EXPRESSION
                 "abidiff failed|abidiff did not run|a change of the binary interface|an incompatible change")
+        elseif(NOT expected STREQUAL "pass")
+            set_tests_properties(abi.judge.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}")
         endif()
     endwhile()
 endif()
 
-# Writes the stored interface of a new major version, never over the current one.
-if(TARGET catalogue_model AND BUILD_SHARED_LIBS)
-    add_custom_target(abi-baseline COMMAND ${abi_command} -DMODE=write ${abi_script} VERBATIM)
-endif()

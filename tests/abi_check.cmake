@@ -5,19 +5,25 @@
 # version, abi/<soname>. Run with cmake -P, MODE:
 #   symbols  compares the exported symbols, mangled and versioned, with
 #            SYMBOLS (with NM), and shows a difference demangled (with CXXFILT);
-#            fails on a symbol added to a node of BASELINE's, which a release
-#            fixed, and on a node that does not inherit the one before (READELF);
-#   vtables  compares the words of each exported vtable that the loader fills
+#            fails on a symbol of RELEASED's (a stored description) that is not
+#            exported with the version it records, on one added to a node of
+#            RELEASED's, which a release fixed, on a new export that changes a
+#            released class's vtable, and on a node that does not inherit the
+#            one before (READELF);
+#   vtables  compares the words of each vtable of VTABLES that the loader fills
 #            in (its relocations, read with READELF, of WORD bytes) with VTABLES;
+#            a new class's vtable is an addition;
 #   exports  fails on a symbol that the objects in OBJECTS_DIR define with
 #            default visibility, and that the library does not export;
 #   compare  compares types, functions and vtables declared in HEADERS with
-#            BASELINE, this compiler's (with READELF and ABIDIFF, ignoring the
-#            architecture's name if OTHER_ARCHITECTURE); it reads the debug
-#            information, which DEBUG_INFO_EXPECTED requires, and without
-#            which it is skipped, or fails if EVERY_TEST_MUST_RUN;
+#            BASELINE, this compiler's in this abidiff's format (with READELF
+#            and ABIDIFF, ignoring the architecture's name if
+#            OTHER_ARCHITECTURE); it reads the debug information, which
+#            DEBUG_INFO_EXPECTED requires, and without which it is skipped, or
+#            fails if EVERY_TEST_MUST_RUN;
 #   write    stores them all (with ABIDW) for a new major version, never over an old
-#            one; a second compiler's tree adds its baseline to the same symbols.
+#            one, and the headers of BUILD_HEADERS in RELEASED_HEADERS; a second
+#            compiler's tree adds its description to the same symbols.
 cmake_policy(VERSION 3.25)
 
 function(exported_symbols out)
@@ -35,29 +41,70 @@ endfunction()
 
 # Fails on a change of the interface, naming each class and member that
 # abidiff's report shows changed, then the policy: "data member insertion:"
-# and the like head a list of members, each of the class last named above it.
+# and the like head a list of members, each of the class last named above it;
+# "type of 'int nbArticles' changed:" heads what became of a member's type.
 function(abi_break what)
     string(REPLACE ";" "," lines "${report}")
     string(REPLACE "\n" ";" lines "${lines}")
+    list(APPEND lines "end")
     set(class)
     set(kind)
     set(depth 0)
+    set(member)
     set(changes)
     foreach(line IN LISTS lines)
         string(REGEX REPLACE "[^ ].*" "" indent "${line}")
         string(LENGTH "${indent}" indent)
-        if(kind AND indent GREATER depth AND line MATCHES "^ *'([^']+)'(, at offset [0-9]+ \\(in bits\\))?( at ([^ ]+))?")
-            list(APPEND changes "${class}: ${CMAKE_MATCH_1} (${kind}${CMAKE_MATCH_3})")
-            continue()
+        if(member AND indent LESS_EQUAL member_depth)
+            set(entry "${member} (type ${old_type}")
+            if(new_type)
+                string(APPEND entry " to ${new_type}")
+            else()
+                string(APPEND entry " changed")
+            endif()
+            if(sizes)
+                string(APPEND entry ", size ${sizes} bits")
+            endif()
+            list(APPEND changes "${entry})")
+            set(member)
+            set(class ${member_class})
         endif()
-        set(kind)
-        if(line MATCHES "[0-9]+ (data member [a-z]+|member function [a-z]+|base class [a-z]+)s?:$")
+        if(kind AND indent LESS_EQUAL depth)
+            set(kind)
+        endif()
+        if(member AND line MATCHES "(type name|entity) changed from '[^']+' to (compatible type )?'([^']+)'")
+            set(new_type "${CMAKE_MATCH_3}")
+        elseif(member AND line MATCHES "^ *type size changed from ([0-9]+) to ([0-9]+)")
+            set(sizes "${CMAKE_MATCH_1} to ${CMAKE_MATCH_2}")
+        elseif(line MATCHES "^ *type of '([^']+) ([A-Za-z_][A-Za-z0-9_]*)' changed:$")
+            set(member "${class}: ${CMAKE_MATCH_2}")
+            set(member_class ${class})
+            set(old_type "${CMAKE_MATCH_1}")
+            set(member_depth ${indent})
+            set(new_type)
+            set(sizes)
+            # The members listed below it are those of the member's own class;
+            # those after it, of the class it belongs to.
+            if(old_type MATCHES "^[A-Za-z_:]+$")
+                set(class ${old_type})
+            endif()
+        elseif(kind AND line MATCHES "^ *'([^']+)' offset changed from ([0-9]+) to ([0-9]+)")
+            list(APPEND changes "${class}: ${CMAKE_MATCH_1} (offset ${CMAKE_MATCH_2} to ${CMAKE_MATCH_3} bits)")
+        elseif(kind AND line MATCHES "^ *'([^']+)'(, at offset [0-9]+ \\(in bits\\))?( at ([^ ]+))?")
+            list(APPEND changes "${class}: ${CMAKE_MATCH_1} (${kind}${CMAKE_MATCH_3})")
+        elseif(line MATCHES "[0-9]+ (data member [a-z]+|member function [a-z]+|base class [a-z]+)s?:$")
             set(kind ${CMAKE_MATCH_1})
             set(depth ${indent})
+        elseif(line MATCHES "^ *\\[([DA])\\] (.+)$")
+            set(verb removed)
+            if(CMAKE_MATCH_1 STREQUAL "A")
+                set(verb added)
+            endif()
+            list(APPEND changes "${verb}: ${CMAKE_MATCH_2}")
+        elseif(line MATCHES "SONAME changed")
+            list(APPEND changes "the SONAME, which only a new major version changes")
         elseif(line MATCHES "'(class|struct|enum) ([A-Za-z_:]+)'")
             set(class ${CMAKE_MATCH_2})
-        elseif(line MATCHES "type of '([A-Za-z_:]+) [A-Za-z_]+' changed")
-            set(class ${CMAKE_MATCH_1})
         endif()
     endforeach()
     list(REMOVE_DUPLICATES changes)
@@ -68,12 +115,56 @@ function(abi_break what)
         "in a new major version, whose SONAME and stored interface are new.")
 endfunction()
 
-# Fails unless abidiff's status and report show no change, or additions alone.
+# Whether a report shows no change of its own: every change it counts is one
+# that abidiff filtered out as harmless, so that only its entries' headings,
+# "type size hasn't changed" and "(n filtered)" lines remain.
+function(filtered_only out report)
+    string(REPLACE ";" "," lines "${report}")
+    string(REPLACE "\n" ";" lines "${lines}")
+    # Every change it counts is shown, each a [C] entry.
+    set(result OFF)
+    if(report MATCHES "\n *\\[C\\] ")
+        set(result ON)
+    endif()
+    foreach(line IN LISTS lines)
+        if(NOT line MATCHES "^ *$|summary:|:$|reported earlier$|as being reported$|^ *type size hasn't changed$|^ *no [a-z ]+ changes? \\([0-9]+ filtered\\),?$")
+            set(result OFF)
+        endif()
+    endforeach()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Whether a report with the harmless changes (abidiff --harmless) shows typedefs
+# of the same types alone: every change that it names (a line that heads nothing
+# and refers to nothing reported) is a type's change "to compatible type", or the
+# virtual destructor of a class described anew at its slot, which every class
+# of the model has had.
+function(typedefs_only out report)
+    string(REPLACE ";" "," lines "${report}")
+    string(REPLACE "\n" ";" lines "${lines}")
+    set(result OFF)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^ *$|summary:|:$|reported earlier$|as being reported$|^ *type size hasn't changed$|^ *no [a-z ]+ changes? \\([0-9]+ filtered\\),?$")
+            continue()
+        elseif(line MATCHES "^ *entity changed from '[^']+' to compatible type '")
+            set(result ON)
+        elseif(NOT line MATCHES "^ *'method virtual ([A-Za-z_]+)::~([A-Za-z_]+)\\(\\)' at [^ ]+, virtual at voffset 0/" OR NOT CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
+            set(${out} OFF PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Fails unless abidiff's status and report show no change, additions alone, or
+# typedefs of the same types alone (read in the harmless report, which the
+# rest of the arguments give, where the report shows every change filtered).
 # abidiff's status is a bit field: 1 an error, 2 a usage error, 4 some change, 8 a
 # change it knows to be incompatible; any other bit is not documented, and fails.
 # A change it cannot judge (a field added to a class, say) is only 4, like an
 # addition: it passes only where every summary line reads as additions alone.
 function(judge status report)
+    set(harmless "${ARGN}")
     if(NOT status MATCHES "^[0-9]+$")
         message(FATAL_ERROR "abidiff did not run: ${status}")
     endif()
@@ -94,12 +185,37 @@ function(judge status report)
     if(NOT lower MATCHES "[1-9][0-9]* added")
         set(additions_only OFF)
     endif()
+    # libabigail 3 returns 0 for a library compared with a description where its
+    # report counts changes (a field added): the summaries are read whatever the status.
+    set(reported OFF)
+    foreach(summary IN LISTS summaries)
+        if(NOT summary MATCHES "summary: 0 removed, (0 changed( \\([0-9]+ filtered out\\))?, )?[0-9]+ added")
+            set(reported ON)
+        endif()
+    endforeach()
+    # A report whose every change abidiff filtered out: harmless alone, unless
+    # abidiff calls it incompatible, where the harmless report must show
+    # typedefs of the same types alone.
+    set(filtered OFF)
+    set(typedefs OFF)
+    if(summaries AND NOT lower MATCHES "[1-9][0-9]* removed")
+        filtered_only(filtered "${report}")
+        if(filtered AND incompatible)
+            typedefs_only(typedefs "${harmless}")
+        endif()
+    endif()
     if(unknown)
         message(FATAL_ERROR "abidiff failed, or returned a status that it does not document (${status})")
+    elseif(filtered AND NOT incompatible)
+        message(STATUS "compatible: changes that abidiff filters out as harmless alone (abidiff: ${status})")
+    elseif(typedefs)
+        message(STATUS "compatible: types that name the same types alone (abidiff: ${status})")
     elseif(incompatible)
         abi_break("an incompatible change of the binary interface (abidiff: ${status})")
     elseif(changed AND NOT additions_only)
         abi_break("a change of the binary interface, or one that the report above does not show to be additions only")
+    elseif(reported)
+        abi_break("a change of the binary interface, which abidiff's report counts (abidiff: ${status})")
     elseif(changed)
         message(STATUS "compatible additions only")
     endif()
@@ -190,12 +306,75 @@ function(vtable_words out)
     set(${out} "${words}\n" PARENT_SCOPE)
 endfunction()
 
+# Of the symbols given, those that change a class that a release fixed (one
+# that has a vtable in VTABLES): a function in a slot of its vtable or of a
+# vtable derived from it, its thunks, its VTT and construction vtables. Each is
+# a break, not an addition for a new node.
+function(vtable_breaks out)
+    file(STRINGS ${VTABLES} stored_words)
+    set(classes)
+    foreach(word IN LISTS stored_words)
+        if(word MATCHES "^_ZTV([0-9]+[A-Za-z0-9_]+) ")
+            list(APPEND classes ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES classes)
+    vtable_words(built_words)
+    string(REPLACE "\n" ";" built_words "${built_words}")
+    set(breaks)
+    foreach(symbol IN LISTS ARGN)
+        string(REGEX REPLACE "@.*" "" name "${symbol}")
+        foreach(class IN LISTS classes)
+            set(slots ${built_words})
+            list(FILTER slots INCLUDE REGEX "^_ZTV${class} [0-9]+ ${name}$")
+            if(slots OR name MATCHES "^_ZT[TChv].*${class}")
+                list(APPEND breaks "${symbol}")
+                break()
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} "${breaks}" PARENT_SCOPE)
+endfunction()
+
+# The symbols of built (a listing) that the stored list SYMBOLS lacks.
+function(new_symbols out built)
+    file(STRINGS ${SYMBOLS} stored)
+    string(REPLACE "\n" ";" built "${built}")
+    set(new)
+    foreach(symbol IN LISTS built)
+        if(symbol AND NOT symbol IN_LIST stored)
+            list(APPEND new "${symbol}")
+        endif()
+    endforeach()
+    set(${out} "${new}" PARENT_SCOPE)
+endfunction()
+
+set(vtable_break_advice "A virtual function added to a class of a release, or a new base, changes "
+    "its vtable, which classes derived in users' code carry as they were built: a break, "
+    "which no new version node makes compatible. Revert it, or make it in a new major "
+    "version (docs/binary-compatibility.md).")
+
+# A library named for another SONAME than the major version's (another tree's,
+# found by that name) is a SONAME change.
+if(NOT MODE STREQUAL "judge" AND NOT EXISTS ${LIBRARY})
+    string(REGEX REPLACE ".*/" "" name "${LIBRARY}")
+    message(FATAL_ERROR "${LIBRARY} does not exist: the library's SONAME is no longer "
+        "${name}, that of the major version that project(VERSION) gives. A SONAME names "
+        "the binary interface, and only a new major version changes it (SOVERSION is the "
+        "major version, docs/binary-compatibility.md).")
+endif()
+
 if(MODE STREQUAL "symbols")
     exported_symbols(built)
     # The symbols that each node was released with are those of the stored
-    # description, which is written once for the major version: an export
-    # added later to one of those nodes fails, naming the node it needs.
-    file(STRINGS ${BASELINE} released REGEX "<elf-symbol name='[^']+'( size='[0-9]+')? version='")
+    # description, which is written once for the major version: each stays
+    # exported with its version, and an export added later to one of those
+    # nodes fails, naming the node it needs.
+    if(NOT EXISTS "${RELEASED}")
+        message(FATAL_ERROR "abi/ holds no description beside ${SYMBOLS}, which records the "
+            "versions that the release gave its symbols: abi-baseline writes both")
+    endif()
+    file(STRINGS ${RELEASED} released REGEX "<elf-symbol name='[^']+'( size='[0-9]+')? version='")
     list(TRANSFORM released REPLACE
         ".*<elf-symbol name='([^']+)'( size='[0-9]+')? version='([^']+)' is-default-version='yes'.*"
         "\\1@@\\3")
@@ -218,6 +397,26 @@ if(MODE STREQUAL "symbols")
         set(needed ${stem}${minor})
     endif()
     string(REPLACE "\n" ";" built_list "${built}")
+    set(gone)
+    foreach(symbol IN LISTS released)
+        if(NOT symbol IN_LIST built_list)
+            list(APPEND gone "${symbol}")
+        endif()
+    endforeach()
+    if(gone)
+        fail_on_symbols("${gone}" released
+            "these symbols of a release are no longer exported with the version it gave them"
+            "Programs built against that release fail to load (\"version ... not found\", "
+            "or a missing symbol): a break, whatever ${SYMBOLS} says. Revert the change, or "
+            "make it in a new major version (docs/binary-compatibility.md).")
+    endif()
+    new_symbols(added "${built}")
+    vtable_breaks(breaks ${added})
+    if(breaks)
+        fail_on_symbols("${breaks}" breaks
+            "these new exports change the vtable of a class that a release fixed"
+            ${vtable_break_advice})
+    endif()
     set(misplaced)
     foreach(symbol IN LISTS built_list)
         string(REGEX REPLACE ".*@" "" node "${symbol}")
@@ -251,10 +450,31 @@ if(MODE STREQUAL "symbols")
         "${LIBRARY}.symbols: a compatible addition, its symbols in a new node, is "
         "accepted by adding its + lines to ${SYMBOLS}.")
 elseif(MODE STREQUAL "vtables")
+    # The vtables of a release keep their words; a new class's vtable is an
+    # addition, which abi.symbols has listed with the class's other symbols.
     vtable_words(built)
-    fail_unless_stored("${built}" ${VTABLES} vtables
-        "the vtables' words differ from ${VTABLES} (each line: a vtable, "
-        "the word, what the loader puts there; word 1 is the typeinfo, the virtual "
+    file(STRINGS ${VTABLES} stored_words)
+    set(released_vtables ${stored_words})
+    list(TRANSFORM released_vtables REPLACE " .*" "")
+    list(REMOVE_DUPLICATES released_vtables)
+    string(REPLACE "\n" ";" built_words "${built}")
+    set(kept)
+    set(new_vtables)
+    foreach(word IN LISTS built_words)
+        string(REGEX REPLACE " .*" "" vtable "${word}")
+        if(vtable IN_LIST released_vtables)
+            string(APPEND kept "${word}\n")
+        elseif(word)
+            list(APPEND new_vtables ${vtable})
+        endif()
+    endforeach()
+    if(new_vtables)
+        list(REMOVE_DUPLICATES new_vtables)
+        message(STATUS "new vtables, additions: ${new_vtables}")
+    endif()
+    fail_unless_stored("${kept}" ${VTABLES} vtables
+        "the words of a released class's vtable differ from ${VTABLES} (each line: a vtable, "
+        "the word, what the loader puts there\; word 1 is the typeinfo, the virtual "
         "functions follow): a slot that is no longer the function it was, or is pure "
         "(__cxa_pure_virtual), breaks programs built against 1.0, and needs a new major "
         "version (docs/binary-compatibility.md). The built list is ${LIBRARY}.vtables.")
@@ -285,11 +505,26 @@ elseif(MODE STREQUAL "exports")
         message(FATAL_ERROR "no object files in ${OBJECTS_DIR}")
     elseif(local)
         list(SORT local)
+        vtable_breaks(breaks ${local})
+        if(breaks)
+            fail_on_symbols("${breaks}" breaks
+                "the sources export these, and they change the vtable of a class that a release fixed"
+                ${vtable_break_advice})
+        endif()
         fail_on_symbols("${local}" local "the sources export these, and the library keeps them local"
             "cmake/catalogue_model.map names every export: list them in it, in a node "
             "newer than the released ones (docs/binary-compatibility.md).")
     endif()
 elseif(MODE STREQUAL "compare")
+    if(NOT EXISTS ${BASELINE} AND EVERY_TEST_MUST_RUN)
+        message(FATAL_ERROR "no description ${BASELINE} in this abidiff's format, and "
+            "CATALOGUE_REQUIRE_TEST_TOOLS asks every test to run: the abi-baseline target of "
+            "this tree writes it for a new major version")
+    elseif(NOT EXISTS ${BASELINE})
+        message("ABI test skipped: no description ${BASELINE} in this abidiff's format; the "
+            "abi-baseline target of this tree writes it for a new major version")
+        return()
+    endif()
     execute_process(COMMAND ${READELF} -S ${LIBRARY} OUTPUT_VARIABLE sections)
     if(NOT sections MATCHES "\\.debug_info" AND DEBUG_INFO_EXPECTED)
         message(FATAL_ERROR "${LIBRARY} has no debug information, though its flags carry -g")
@@ -301,18 +536,37 @@ elseif(MODE STREQUAL "compare")
             "abi.symbols compares its exported symbols")
         return()
     endif()
-    set(options --headers-dir1 ${HEADERS} --headers-dir2 ${HEADERS})
+    # libabigail 3 takes every type of a description written with --short-locs to
+    # lie outside the headers, and filters every change out: its description
+    # holds the headers' types alone (abidw's --drop-private-types), so the
+    # library is compared with it whole.
+    file(STRINGS ${BASELINE} corpus LIMIT_COUNT 1 REGEX "<abi-corpus version='")
+    string(REGEX REPLACE ".*version='([0-9]+).*" "\\1" corpus_major "${corpus}")
+    set(options)
+    if(corpus_major LESS 3)
+        set(options --headers-dir1 ${HEADERS} --headers-dir2 ${HEADERS})
+    endif()
     if(OTHER_ARCHITECTURE)
         list(APPEND options --no-architecture)
     endif()
     execute_process(COMMAND ${ABIDIFF} ${options} ${BASELINE} ${LIBRARY}
         RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
     message("${report}")
-    judge(${status} "${report}")
+    # Where every change is filtered out, the harmless ones say what they are.
+    set(harmless)
+    filtered_only(filtered "${report}")
+    if(filtered AND status MATCHES "^[0-9]+$" AND NOT status EQUAL 0)
+        execute_process(COMMAND ${ABIDIFF} --harmless ${options} ${BASELINE} ${LIBRARY}
+            OUTPUT_VARIABLE harmless ERROR_VARIABLE harmless)
+        message("With the harmless changes:\n${harmless}")
+    endif()
+    judge(${status} "${report}" "${harmless}")
 elseif(MODE STREQUAL "judge")
-    # abidiff's judgement alone, of STATUS and REPORT (its lines separated by |).
+    # abidiff's judgement alone, of STATUS and REPORT, with the harmless
+    # changes' report HARMLESS (their lines separated by |).
     string(REPLACE "|" "\n" report "${REPORT}")
-    judge(${STATUS} "${report}")
+    string(REPLACE "|" "\n" harmless "${HARMLESS}")
+    judge(${STATUS} "${report}" "${harmless}")
 elseif(MODE STREQUAL "write")
     exported_symbols(built)
     set(stored "${built}")
@@ -324,9 +578,17 @@ elseif(MODE STREQUAL "write")
             "version and stay as they are: a break needs a new major version (SOVERSION)")
     endif()
     file(WRITE ${SYMBOLS} "${built}")
-    vtable_words(words)
-    file(WRITE ${VTABLES} "${words}")
+    if(NOT EXISTS ${VTABLES})
+        vtable_words(words)
+        file(WRITE ${VTABLES} "${words}")
+    endif()
     execute_process(COMMAND ${ABIDW} --headers-dir ${HEADERS} --drop-private-types
         --no-corpus-path --no-comp-dir-path --short-locs --type-id-style hash
         --out-file ${BASELINE} ${LIBRARY} COMMAND_ERROR_IS_FATAL ANY)
+    # The headers that the release installs, which old_program.released_headers
+    # is built on; the first tree of the major version writes them.
+    if(NOT EXISTS ${RELEASED_HEADERS})
+        file(GLOB headers ${BUILD_HEADERS}/*.h)
+        file(COPY ${headers} DESTINATION ${RELEASED_HEADERS})
+    endif()
 endif()
