@@ -29,8 +29,11 @@ set(clean_env ${CMAKE_COMMAND} -E env --unset=DESTDIR --unset=CMAKE_PREFIX_PATH
 #     [ARGS <argument>...])
 # adds the tests <name>.configure, .build and .test (the project's own tests,
 # or TEST), or those of STEPS, each a fixture that the next ones require;
-# packages are found in PREFIX only; CMAKE and the ctest beside it run the steps. QUIET fails a configure that prints what
-# reads as a failure; FAILS_WITH makes it the only test, passing on that message.
+# packages are found in PREFIX only, through the link <build dir>/packages to
+# it, so that every project's compiles name the packages' headers alike and
+# the compiler cache serves them all; CMAKE and the ctest beside it run the
+# steps. QUIET fails a configure that prints what reads as a failure;
+# FAILS_WITH makes it the only test, passing on that message.
 function(outside_project name source)
     cmake_parse_arguments(PARSE_ARGV 2 arg "QUIET" "PREFIX;FAILS_WITH;CMAKE"
         "STEPS;REQUIRES;BUILD;TEST;ARGS")
@@ -42,6 +45,9 @@ function(outside_project name source)
     endif()
     set(dir ${outside}/${name})
     if(arg_PREFIX)
+        file(MAKE_DIRECTORY ${dir})
+        file(CREATE_LINK ${arg_PREFIX} ${dir}/packages SYMBOLIC)
+        set(arg_PREFIX ${dir}/packages)
         set(packages -DCMAKE_PREFIX_PATH=${arg_PREFIX} -DCMAKE_FIND_USE_PACKAGE_ROOT_PATH=OFF
             -DCMAKE_FIND_USE_CMAKE_ENVIRONMENT_PATH=OFF -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF
             -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
