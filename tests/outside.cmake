@@ -30,10 +30,10 @@ set(clean_env ${CMAKE_COMMAND} -E env --unset=DESTDIR --unset=CMAKE_PREFIX_PATH
 # adds the tests <name>.configure, .build and .test (the project's own tests,
 # or TEST), or those of STEPS, each a fixture that the next ones require;
 # packages are found in PREFIX only, through the link <build dir>/packages to
-# it, so that every project's compiles name the packages' headers alike and
-# the compiler cache serves them all; CMAKE and the ctest beside it run the
-# steps. QUIET fails a configure that prints what reads as a failure;
-# FAILS_WITH makes it the only test, passing on that message.
+# it (but on Windows), so that every project's compiles name the packages'
+# headers alike and the compiler cache serves them all; CMAKE and the ctest
+# beside it run the steps. QUIET fails a configure that prints what reads as a
+# failure; FAILS_WITH makes it the only test, passing on that message.
 function(outside_project name source)
     cmake_parse_arguments(PARSE_ARGV 2 arg "QUIET" "PREFIX;FAILS_WITH;CMAKE"
         "STEPS;REQUIRES;BUILD;TEST;ARGS")
@@ -44,10 +44,13 @@ function(outside_project name source)
         cmake_path(REPLACE_FILENAME arg_CMAKE ctest OUTPUT_VARIABLE ctest)
     endif()
     set(dir ${outside}/${name})
-    if(arg_PREFIX)
+    if(arg_PREFIX AND NOT CMAKE_HOST_WIN32)
+        # Windows gives symbolic links to the privileged alone: there, the prefix itself.
         file(MAKE_DIRECTORY ${dir})
         file(CREATE_LINK ${arg_PREFIX} ${dir}/packages SYMBOLIC)
         set(arg_PREFIX ${dir}/packages)
+    endif()
+    if(arg_PREFIX)
         set(packages -DCMAKE_PREFIX_PATH=${arg_PREFIX} -DCMAKE_FIND_USE_PACKAGE_ROOT_PATH=OFF
             -DCMAKE_FIND_USE_CMAKE_ENVIRONMENT_PATH=OFF -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF
             -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
