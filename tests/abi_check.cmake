@@ -155,19 +155,6 @@ function(vtable_breaks out)
     set(${out} "${breaks}" PARENT_SCOPE)
 endfunction()
 
-# The symbols of built (a listing) that the stored list SYMBOLS lacks.
-function(new_symbols out built)
-    file(STRINGS ${SYMBOLS} stored)
-    string(REPLACE "\n" ";" built "${built}")
-    set(new)
-    foreach(symbol IN LISTS built)
-        if(symbol AND NOT symbol IN_LIST stored)
-            list(APPEND new "${symbol}")
-        endif()
-    endforeach()
-    set(${out} "${new}" PARENT_SCOPE)
-endfunction()
-
 set(vtable_break_advice "A virtual function added to a class of a release, or a new base, changes "
     "its vtable, which classes derived in users' code carry as they were built: a break, "
     "which no new version node makes compatible. Revert it, or make it in a new major "
@@ -229,7 +216,10 @@ if(MODE STREQUAL "symbols")
             "or a missing symbol): a break, whatever ${SYMBOLS} says. Revert the change, or "
             "make it in a new major version (docs/binary-compatibility.md).")
     endif()
-    new_symbols(added "${built}")
+    # Any symbol that the release did not have, whether or not the editable
+    # list names it, may change a released vtable.
+    set(added ${built_list})
+    list(REMOVE_ITEM added ${released} "")
     vtable_breaks(breaks ${added})
     if(breaks)
         fail_on_symbols("${breaks}" breaks
@@ -291,12 +281,34 @@ elseif(MODE STREQUAL "vtables")
         list(REMOVE_DUPLICATES new_vtables)
         message(STATUS "new vtables, additions: ${new_vtables}")
     endif()
+    # Each word that differs: a slot added (a word the release's vtable did not
+    # have), one that points elsewhere, or one gone.
+    string(REPLACE "\n" ";" kept_words "${kept}")
+    set(differences)
+    list(REMOVE_ITEM kept_words "")
+    foreach(word IN LISTS kept_words stored_words)
+        string(REGEX MATCH "^[^ ]+ [0-9]+ " slot "${word}")
+        set(in_kept ${kept_words})
+        set(in_stored ${stored_words})
+        list(FILTER in_kept INCLUDE REGEX "^${slot}")
+        list(FILTER in_stored INCLUDE REGEX "^${slot}")
+        if(NOT in_stored)
+            list(APPEND differences "a slot added (a virtual function, even at the end, which "
+                "classes derived in users' code lack): ${word}")
+        elseif(NOT in_kept)
+            list(APPEND differences "a slot gone: ${word}")
+        elseif(NOT in_kept STREQUAL in_stored)
+            list(APPEND differences "a slot that points elsewhere (another function, or "
+                "__cxa_pure_virtual for a pure one): ${in_stored}, now ${in_kept}")
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES differences)
+    list(JOIN differences "\n    " differences)
     fail_unless_stored("${kept}" ${VTABLES} vtables
         "the words of a released class's vtable differ from ${VTABLES} (each line: a vtable, "
         "the word, what the loader puts there\; word 1 is the typeinfo, the virtual "
-        "functions follow): a slot that is no longer the function it was, or is pure "
-        "(__cxa_pure_virtual), breaks programs built against 1.0, and needs a new major "
-        "version (docs/binary-compatibility.md). The built list is ${LIBRARY}.vtables.")
+        "functions follow):\n    ${differences}\nEach breaks programs built against 1.0, and needs "
+        "a new major version (docs/binary-compatibility.md). The built list is ${LIBRARY}.vtables.")
 elseif(MODE STREQUAL "exports")
     # What the objects define with default visibility, less the standard
     # library's instantiations, which the version script keeps local on purpose.
