@@ -126,7 +126,9 @@ REASONS = {
 }
 
 
-def reason(what):
+def reason(subject, what):
+    if "::" in subject and what == "size":
+        what = "type"
     if what.startswith("public base"):
         return "users' code converts it to its released base"
     return REASONS.get(what, "users' code builds, copies and destroys it as the released "
@@ -149,7 +151,7 @@ def compare(released, current, *emulator):
         now = after.get((subject, what), "missing")
         if now != value:
             changes.append("%s: %s %s in the released headers, %s now: %s"
-                           % (subject, what, value, now, reason(what)))
+                           % (subject, what, value, now, reason(subject, what)))
     if changes:
         sys.exit("the types that the released headers declare changed:\n    %s\n"
                  "A program built on them compiles these facts into itself: revert the change, "
