@@ -24,6 +24,7 @@ endif()
 
 find_test_tool(CATALOGUE_ABIDIFF "${abi_prefix}.catalogue_model" abidiff)
 find_test_tool(CATALOGUE_ABIDW "${abi_prefix}.catalogue_model" abidw)
+find_test_tool(CATALOGUE_PYTHON "${abi_prefix}.catalogue_model and abi.judge.*" python3)
 find_program(CATALOGUE_CXXFILT NAMES c++filt llvm-cxxfilt cat)
 set(abi_script -P ${CMAKE_CURRENT_SOURCE_DIR}/abi_check.cmake)
 # One symbol list for every build, and a description of each compiler's from the
@@ -62,7 +63,8 @@ set(abi_command ${CMAKE_COMMAND} -DLIBRARY=${abi_library} -DNM=${CMAKE_NM}
     -DBASELINE=${description} -DRELEASED=${released_description}
     -DREADELF=${CMAKE_READELF} -DOBJECTS_DIR=${abi_objects}
     -DABIDIFF=${CATALOGUE_ABIDIFF} -DABIDW=${CATALOGUE_ABIDW} -DCXXFILT=${CATALOGUE_CXXFILT}
-    -DHEADERS=${PROJECT_SOURCE_DIR}/include)
+    -DHEADERS=${PROJECT_SOURCE_DIR}/include -DPYTHON=${CATALOGUE_PYTHON}
+    -DJUDGE=${CMAKE_CURRENT_SOURCE_DIR}/abi_judge.py -DSUPPRESSIONS=${CMAKE_CURRENT_SOURCE_DIR}/abi.suppr)
 # Another 64-bit architecture has the same layout: abidiff ignores its name only.
 if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
     list(APPEND abi_command -DOTHER_ARCHITECTURE=ON)
@@ -105,7 +107,7 @@ set_tests_properties(${abi_prefix}.version PROPERTIES FIXTURES_REQUIRED "${abi_r
 # slots), and 2 cannot read 3's. Where abi/ holds none, the test says so when it
 # runs (a second compiler's tree writes its own with abi-baseline).
 set(abi_compare OFF)
-if(CATALOGUE_ABIDIFF AND CATALOGUE_ABIDW)
+if(CATALOGUE_ABIDIFF AND CATALOGUE_ABIDW AND CATALOGUE_PYTHON)
     set(abi_compare ON)
     if(EXISTS ${description})
         file(STRINGS ${description} corpus LIMIT_COUNT 1 REGEX "<abi-corpus version='")
@@ -144,82 +146,60 @@ if(abi_compare)
             ${abi_labels})
     endif()
 endif()
-# How abidiff's status and report are judged: each case a name, a status, a
-# report and the report of the harmless changes (lines separated by |), and
-# whether it passes, fails, or fails naming what the last field matches.
-if(abi_prefix STREQUAL "abi")
-    set(added "Functions changes summary: 0 Removed, 0 Changed, 1 Added function")
-    set(no_variables "Variables changes summary: 0 Removed, 0 Changed, 0 Added variable")
-    set(changed_5 "Functions changes summary: 0 Removed, 5 Changed (18 filtered out), 0 Added functions")
-    # Date's fields declared std::int32_t, as clang++ describes them to
-    # libabigail 2: each change is filtered out, abidiff calls them incompatible
-    # (12), and the harmless report names the typedefs. libabigail 3 reports
-    # clang++'s unchanged library so, with 4.
-    set(filtered "${changed_5}|${no_variables}|5 functions with some indirect sub-type change:|"
-        "  [C] 'method Livre::Livre(Auteur*, std::string, Date, TypeLivre, int)' at Livre.h:25:1 has some indirect sub-type changes:|"
-        "    implicit parameter 0 of type 'Livre*' has sub-type changes:|"
-        "      in pointed to type 'class Livre' at Livre.h:22:1:|"
-        "        type size hasn't changed|        no base class change (1 filtered)|"
-        "        no member function changes (2 filtered)")
-    set(harmless_head "${changed_5}|  [C] 'method Date::Date(int, int, int)' at Date.h:17:1 has some indirect sub-type changes:|"
-        "    in pointed to type 'class Date' at Date.h:12:1:|      type size hasn't changed|"
-        "      1 member function insertion:|"
-        "        'method virtual Date::~Date()' at Date.h:20:1, virtual at voffset 0/0|"
-        "      3 data member changes:|        type of 'int jour' changed:")
-    set(typedef "          entity changed from 'int' to compatible type 'typedef int32_t' at stdint-intn.h:26:1")
-    string(CONCAT filtered ${filtered})
-    string(CONCAT harmless_head ${harmless_head})
-    # Periodique::nbArticles made long, and a released symbol gone.
-    set(member_type "Functions changes summary: 0 Removed, 1 Changed (6 filtered out), 0 Added functions|"
-        "  [C] 'method Periodique::Periodique(std::string, int, Date, int, int, Periodicite)' at Periodique.cpp:14:1 has some indirect sub-type changes:|"
-        "    implicit parameter 0 of type 'Periodique*' has sub-type changes:|"
-        "      in pointed to type 'class Periodique' at Periodique.h:24:1:|"
-        "        type size changed from 704 to 768 (in bits)|        2 data member changes:|"
-        "          type of 'int nbArticles' changed:|            type name changed from 'int' to 'long int'|"
-        "            type size changed from 32 to 64 (in bits)|"
-        "          'Periodicite periode' offset changed from 672 to 704 (in bits) (by +32 bits)")
-    string(CONCAT member_type ${member_type})
-    set(symbol_gone "Function symbols changes summary: 1 Removed, 1 Added function symbol not referenced by debug info|"
-        "1 Removed function symbol not referenced by debug info:|  [D] _ZN4Date8set_jourERKi@@CATALOGUE_1.0")
-    string(CONCAT symbol_gone ${symbol_gone})
+# How abidiff's status and report are judged, on reports that it wrote
+# (abi_reports/<report>.txt): each case a name, a status, a report and the
+# report of the harmless changes, or "-", and whether it passes, fails, or
+# fails naming what the last field matches. Date's fields declared
+# std::int32_t, as clang++ describes them to libabigail 2: each change is
+# filtered out, abidiff calls them incompatible (12), and the harmless report
+# names the typedefs; libabigail 3 reports clang++'s unchanged library so,
+# with 4.
+if(abi_prefix STREQUAL "abi" AND CATALOGUE_PYTHON)
     set(cases
-        unchanged 0 "${no_variables}" "" pass
-        added 4 "${added}|${no_variables}" "" pass
-        added_filtered 4 "Functions changes summary: 0 Removed, 0 Changed (3 filtered out), 2 Added functions" "" pass
-        removed_and_added 4 "Functions changes summary: 1 Removed, 0 Changed, 1 Added function" "" fail
-        symbol_removed 4 "${added}|Function symbols changes summary: 1 Removed, 0 Added function symbol" "" fail
-        changed 4 "Functions changes summary: 0 Removed, 5 Changed (24 filtered out), 0 Added functions" "" fail
-        no_summary 4 "1 Added function" "" fail
-        changed_status_0 0 "Functions changes summary: 0 Removed, 1 Changed (3 filtered out), 0 Added functions" "" fail
-        removed_status_0 0 "${added}|Function symbols changes summary: 1 Removed, 0 Added function symbol" "" fail
-        incompatible 12 "${added}" "" fail
-        error 1 "" "" fail
-        usage 2 "" "" fail
-        bit_16 16 "${added}" "" fail
-        bit_64 68 "${added}" "" fail
-        bit_128 128 "${added}" "" fail
-        filtered 4 "${filtered}" "" pass
-        typedefs 12 "${filtered}" "${harmless_head}|${typedef}" pass
-        typedefs_unread 12 "${filtered}" "" fail
-        typedef_and_size 12 "${filtered}" "${harmless_head}|${typedef}|            type size changed from 32 to 64 (in bits)" fail
-        typedef_beside_change 12 "${member_type}" "${harmless_head}|${typedef}" fail
-        typedef_and_insertion 12 "${filtered}" "${harmless_head}|${typedef}|      1 member function insertion:|        'method virtual void Date::print()' at Date.h:30:1, virtual at voffset 2/2" fail
-        member_type 4 "${member_type}" ""
-        "Periodique: nbArticles \\(type int to long int, size 32 to 64 bits\\)\n *Periodique: Periodicite periode \\(offset 672 to 704 bits\\)"
-        symbol_gone 4 "${symbol_gone}" "" "removed: _ZN4Date8set_jourERKi@@CATALOGUE_1.0"
-        soname 4 "ELF SONAME changed|Functions changes summary: 0 Removed, 0 Changed, 0 Added function" ""
-        "the SONAME, which only a new major version changes")
+        unchanged 0 unchanged - pass
+        added_filtered 0 added_filtered - pass
+        added 4 added_released_node - "added to a released node: .method int Date::sum"
+        removed_and_added 4 removed_and_added - fail
+        symbol_removed 4 symbol_removed - fail
+        changed 4 changed - fail
+        no_summary 4 no_summary - fail
+        changed_status_0 0 changed_status_0 - fail
+        removed_status_0 0 symbol_removed - fail
+        incompatible 12 added_released_node - fail
+        error 1 empty - fail
+        usage 2 empty - fail
+        bit_16 16 added_filtered - fail
+        bit_64 68 added_filtered - fail
+        bit_128 128 added_filtered - fail
+        filtered 4 filtered - pass
+        typedefs 12 filtered harmless_typedef pass
+        typedefs_unread 12 filtered empty fail
+        typedef_and_size 12 filtered harmless_typedef_and_size fail
+        typedef_beside_change 12 member_type harmless_typedef fail
+        typedef_and_insertion 12 filtered harmless_typedef_and_insertion fail
+        member_type 4 member_type -
+        "Periodique::nbArticles \\(int\\): name 'int' to 'long int'\n *Periodique::nbArticles \\(int\\): size 32 to 64 bits\n *Periodique: Periodicite periode moved from offset 672 to 704 bits"
+        symbol_gone 4 symbol_gone - "removed: _ZN4Date8set_jourERKi@@CATALOGUE_1.0"
+        function_removed 4 function_removed - "removed: 'method void Date::set_annee\\(const int&\\)'.*\n.*linked against 1.0 no longer load"
+        field_added 4 field_added - "Periodique: size 704 to 768 bits\n *Periodique: data member insertion 'int extra'"
+        virtual_added 4 virtual_added - "Livre: member function insertion 'method virtual int Livre::pages\\(\\) const'"
+        enumerator_inserted 4 enumerator_inserted - "enumerator insertion 'Periodicite::hebdomadaire' value '1'\n.*enumerator change 'Periodicite::mensule' from value '1' to '2'"
+        enumeration_narrowed 4 enumeration_narrowed - "Multimedia::type \\(TypeMedia\\): size 32 to 8 bits"
+        soname 4 soname - "the SONAME, which only a new major version changes")
+    set(reports ${CMAKE_CURRENT_SOURCE_DIR}/abi_reports)
     while(cases)
         list(POP_FRONT cases name status report harmless expected)
-        add_test(NAME abi.judge.${name} COMMAND ${CMAKE_COMMAND} -DMODE=judge -DSTATUS=${status}
-            "-DREPORT=${report}" "-DHARMLESS=${harmless}" -DLIBRARY=${abi_library}
-            -DBASELINE=${baseline}.abi ${abi_script})
+        set(harmless_report)
+        if(NOT harmless STREQUAL "-")
+            set(harmless_report ${reports}/${harmless}.txt)
+        endif()
+        add_test(NAME abi.judge.${name} COMMAND ${CATALOGUE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/abi_judge.py
+            judge ${status} ${reports}/${report}.txt ${harmless_report})
         if(expected STREQUAL "fail")
             set_tests_properties(abi.judge.${name} PROPERTIES PASS_REGULAR_EXPRESSION
-                "abidiff failed|abidiff did not run|a change of the binary interface|an incompatible change")
+                "abidiff failed|of the binary interface \\(abidiff")
         elseif(NOT expected STREQUAL "pass")
             set_tests_properties(abi.judge.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}")
         endif()
     endwhile()
 endif()
-

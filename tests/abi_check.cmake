@@ -17,10 +17,11 @@
 #            default visibility, and that the library does not export;
 #   compare  compares types, functions and vtables declared in HEADERS with
 #            BASELINE, this compiler's in this abidiff's format (with READELF
-#            and ABIDIFF, ignoring the architecture's name if
-#            OTHER_ARCHITECTURE); it reads the debug information, which
-#            DEBUG_INFO_EXPECTED requires, and without which it is skipped, or
-#            fails if EVERY_TEST_MUST_RUN;
+#            and ABIDIFF, with the SUPPRESSIONS of what is compatible, ignoring
+#            the architecture's name if OTHER_ARCHITECTURE), and judges the
+#            result with JUDGE (run by PYTHON); it reads the debug information,
+#            which DEBUG_INFO_EXPECTED requires, and without which it is
+#            skipped, or fails if EVERY_TEST_MUST_RUN;
 #   write    stores them all (with ABIDW) for a new major version, never over an old
 #            one, and the headers of BUILD_HEADERS in RELEASED_HEADERS; a second
 #            compiler's tree adds its description to the same symbols.
@@ -37,188 +38,6 @@ function(exported_symbols out)
     list(SORT names)
     list(JOIN names "\n" names)
     set(${out} "${names}\n" PARENT_SCOPE)
-endfunction()
-
-# Fails on a change of the interface, naming each class and member that
-# abidiff's report shows changed, then the policy: "data member insertion:"
-# and the like head a list of members, each of the class last named above it;
-# "type of 'int nbArticles' changed:" heads what became of a member's type.
-function(abi_break what)
-    string(REPLACE ";" "," lines "${report}")
-    string(REPLACE "\n" ";" lines "${lines}")
-    list(APPEND lines "end")
-    set(class)
-    set(kind)
-    set(depth 0)
-    set(member)
-    set(changes)
-    foreach(line IN LISTS lines)
-        string(REGEX REPLACE "[^ ].*" "" indent "${line}")
-        string(LENGTH "${indent}" indent)
-        if(member AND indent LESS_EQUAL member_depth)
-            set(entry "${member} (type ${old_type}")
-            if(new_type)
-                string(APPEND entry " to ${new_type}")
-            else()
-                string(APPEND entry " changed")
-            endif()
-            if(sizes)
-                string(APPEND entry ", size ${sizes} bits")
-            endif()
-            list(APPEND changes "${entry})")
-            set(member)
-            set(class ${member_class})
-        endif()
-        if(kind AND indent LESS_EQUAL depth)
-            set(kind)
-        endif()
-        if(member AND line MATCHES "(type name|entity) changed from '[^']+' to (compatible type )?'([^']+)'")
-            set(new_type "${CMAKE_MATCH_3}")
-        elseif(member AND line MATCHES "^ *type size changed from ([0-9]+) to ([0-9]+)")
-            set(sizes "${CMAKE_MATCH_1} to ${CMAKE_MATCH_2}")
-        elseif(line MATCHES "^ *type of '([^']+) ([A-Za-z_][A-Za-z0-9_]*)' changed:$")
-            set(member "${class}: ${CMAKE_MATCH_2}")
-            set(member_class ${class})
-            set(old_type "${CMAKE_MATCH_1}")
-            set(member_depth ${indent})
-            set(new_type)
-            set(sizes)
-            # The members listed below it are those of the member's own class;
-            # those after it, of the class it belongs to.
-            if(old_type MATCHES "^[A-Za-z_:]+$")
-                set(class ${old_type})
-            endif()
-        elseif(kind AND line MATCHES "^ *'([^']+)' offset changed from ([0-9]+) to ([0-9]+)")
-            list(APPEND changes "${class}: ${CMAKE_MATCH_1} (offset ${CMAKE_MATCH_2} to ${CMAKE_MATCH_3} bits)")
-        elseif(kind AND line MATCHES "^ *'([^']+)'(, at offset [0-9]+ \\(in bits\\))?( at ([^ ]+))?")
-            list(APPEND changes "${class}: ${CMAKE_MATCH_1} (${kind}${CMAKE_MATCH_3})")
-        elseif(line MATCHES "[0-9]+ (data member [a-z]+|member function [a-z]+|base class [a-z]+)s?:$")
-            set(kind ${CMAKE_MATCH_1})
-            set(depth ${indent})
-        elseif(line MATCHES "^ *\\[([DA])\\] (.+)$")
-            set(verb removed)
-            if(CMAKE_MATCH_1 STREQUAL "A")
-                set(verb added)
-            endif()
-            list(APPEND changes "${verb}: ${CMAKE_MATCH_2}")
-        elseif(line MATCHES "SONAME changed")
-            list(APPEND changes "the SONAME, which only a new major version changes")
-        elseif(line MATCHES "'(class|struct|enum) ([A-Za-z_:]+)'")
-            set(class ${CMAKE_MATCH_2})
-        endif()
-    endforeach()
-    list(REMOVE_DUPLICATES changes)
-    list(JOIN changes "\n    " changes)
-    message(FATAL_ERROR "${what}:\n    ${changes}\n"
-        "${LIBRARY} no longer has the binary interface of ${BASELINE}. "
-        "docs/binary-compatibility.md says what 1.x keeps: revert the change, or make it "
-        "in a new major version, whose SONAME and stored interface are new.")
-endfunction()
-
-# Whether a report shows no change of its own: every change it counts is one
-# that abidiff filtered out as harmless, so that only its entries' headings,
-# "type size hasn't changed" and "(n filtered)" lines remain.
-function(filtered_only out report)
-    string(REPLACE ";" "," lines "${report}")
-    string(REPLACE "\n" ";" lines "${lines}")
-    # Every change it counts is shown, each a [C] entry.
-    set(result OFF)
-    if(report MATCHES "\n *\\[C\\] ")
-        set(result ON)
-    endif()
-    foreach(line IN LISTS lines)
-        if(NOT line MATCHES "^ *$|summary:|:$|reported earlier$|as being reported$|^ *type size hasn't changed$|^ *no [a-z ]+ changes? \\([0-9]+ filtered\\),?$")
-            set(result OFF)
-        endif()
-    endforeach()
-    set(${out} ${result} PARENT_SCOPE)
-endfunction()
-
-# Whether a report with the harmless changes (abidiff --harmless) shows typedefs
-# of the same types alone: every change that it names (a line that heads nothing
-# and refers to nothing reported) is a type's change "to compatible type", or the
-# virtual destructor of a class described anew at its slot, which every class
-# of the model has had.
-function(typedefs_only out report)
-    string(REPLACE ";" "," lines "${report}")
-    string(REPLACE "\n" ";" lines "${lines}")
-    set(result OFF)
-    foreach(line IN LISTS lines)
-        if(line MATCHES "^ *$|summary:|:$|reported earlier$|as being reported$|^ *type size hasn't changed$|^ *no [a-z ]+ changes? \\([0-9]+ filtered\\),?$")
-            continue()
-        elseif(line MATCHES "^ *entity changed from '[^']+' to compatible type '")
-            set(result ON)
-        elseif(NOT line MATCHES "^ *'method virtual ([A-Za-z_]+)::~([A-Za-z_]+)\\(\\)' at [^ ]+, virtual at voffset 0/" OR NOT CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
-            set(${out} OFF PARENT_SCOPE)
-            return()
-        endif()
-    endforeach()
-    set(${out} ${result} PARENT_SCOPE)
-endfunction()
-
-# Fails unless abidiff's status and report show no change, additions alone, or
-# typedefs of the same types alone (read in the harmless report, which the
-# rest of the arguments give, where the report shows every change filtered).
-# abidiff's status is a bit field: 1 an error, 2 a usage error, 4 some change, 8 a
-# change it knows to be incompatible; any other bit is not documented, and fails.
-# A change it cannot judge (a field added to a class, say) is only 4, like an
-# addition: it passes only where every summary line reads as additions alone.
-function(judge status report)
-    set(harmless "${ARGN}")
-    if(NOT status MATCHES "^[0-9]+$")
-        message(FATAL_ERROR "abidiff did not run: ${status}")
-    endif()
-    math(EXPR unknown "${status} & ~12")
-    math(EXPR incompatible "${status} & 8")
-    math(EXPR changed "${status} & 4")
-    string(TOLOWER "${report}" lower)
-    string(REGEX MATCHALL "[^\n]*summary:[^\n]*" summaries "${lower}")
-    set(additions_only OFF)
-    if(summaries)
-        set(additions_only ON)
-    endif()
-    foreach(summary IN LISTS summaries)
-        if(NOT summary MATCHES "summary: 0 removed, (0 changed( \\([0-9]+ filtered out\\))?, )?[0-9]+ added")
-            set(additions_only OFF)
-        endif()
-    endforeach()
-    if(NOT lower MATCHES "[1-9][0-9]* added")
-        set(additions_only OFF)
-    endif()
-    # libabigail 3 returns 0 for a library compared with a description where its
-    # report counts changes (a field added): the summaries are read whatever the status.
-    set(reported OFF)
-    foreach(summary IN LISTS summaries)
-        if(NOT summary MATCHES "summary: 0 removed, (0 changed( \\([0-9]+ filtered out\\))?, )?[0-9]+ added")
-            set(reported ON)
-        endif()
-    endforeach()
-    # A report whose every change abidiff filtered out: harmless alone, unless
-    # abidiff calls it incompatible, where the harmless report must show
-    # typedefs of the same types alone.
-    set(filtered OFF)
-    set(typedefs OFF)
-    if(summaries AND NOT lower MATCHES "[1-9][0-9]* removed")
-        filtered_only(filtered "${report}")
-        if(filtered AND incompatible)
-            typedefs_only(typedefs "${harmless}")
-        endif()
-    endif()
-    if(unknown)
-        message(FATAL_ERROR "abidiff failed, or returned a status that it does not document (${status})")
-    elseif(filtered AND NOT incompatible)
-        message(STATUS "compatible: changes that abidiff filters out as harmless alone (abidiff: ${status})")
-    elseif(typedefs)
-        message(STATUS "compatible: types that name the same types alone (abidiff: ${status})")
-    elseif(incompatible)
-        abi_break("an incompatible change of the binary interface (abidiff: ${status})")
-    elseif(changed AND NOT additions_only)
-        abi_break("a change of the binary interface, or one that the report above does not show to be additions only")
-    elseif(reported)
-        abi_break("a change of the binary interface, which abidiff's report counts (abidiff: ${status})")
-    elseif(changed)
-        message(STATUS "compatible additions only")
-    endif()
 endfunction()
 
 # Fails with what, then the symbols, mangled and demangled (they are written
@@ -336,19 +155,6 @@ function(vtable_breaks out)
     set(${out} "${breaks}" PARENT_SCOPE)
 endfunction()
 
-# The symbols of built (a listing) that the stored list SYMBOLS lacks.
-function(new_symbols out built)
-    file(STRINGS ${SYMBOLS} stored)
-    string(REPLACE "\n" ";" built "${built}")
-    set(new)
-    foreach(symbol IN LISTS built)
-        if(symbol AND NOT symbol IN_LIST stored)
-            list(APPEND new "${symbol}")
-        endif()
-    endforeach()
-    set(${out} "${new}" PARENT_SCOPE)
-endfunction()
-
 set(vtable_break_advice "A virtual function added to a class of a release, or a new base, changes "
     "its vtable, which classes derived in users' code carry as they were built: a break, "
     "which no new version node makes compatible. Revert it, or make it in a new major "
@@ -356,7 +162,7 @@ set(vtable_break_advice "A virtual function added to a class of a release, or a 
 
 # A library named for another SONAME than the major version's (another tree's,
 # found by that name) is a SONAME change.
-if(NOT MODE STREQUAL "judge" AND NOT EXISTS ${LIBRARY})
+if(NOT EXISTS ${LIBRARY})
     string(REGEX REPLACE ".*/" "" name "${LIBRARY}")
     message(FATAL_ERROR "${LIBRARY} does not exist: the library's SONAME is no longer "
         "${name}, that of the major version that project(VERSION) gives. A SONAME names "
@@ -410,7 +216,10 @@ if(MODE STREQUAL "symbols")
             "or a missing symbol): a break, whatever ${SYMBOLS} says. Revert the change, or "
             "make it in a new major version (docs/binary-compatibility.md).")
     endif()
-    new_symbols(added "${built}")
+    # Any symbol that the release did not have, whether or not the editable
+    # list names it, may change a released vtable.
+    set(added ${built_list})
+    list(REMOVE_ITEM added ${released} "")
     vtable_breaks(breaks ${added})
     if(breaks)
         fail_on_symbols("${breaks}" breaks
@@ -472,12 +281,34 @@ elseif(MODE STREQUAL "vtables")
         list(REMOVE_DUPLICATES new_vtables)
         message(STATUS "new vtables, additions: ${new_vtables}")
     endif()
+    # Each word that differs: a slot added (a word the release's vtable did not
+    # have), one that points elsewhere, or one gone.
+    string(REPLACE "\n" ";" kept_words "${kept}")
+    set(differences)
+    list(REMOVE_ITEM kept_words "")
+    foreach(word IN LISTS kept_words stored_words)
+        string(REGEX MATCH "^[^ ]+ [0-9]+ " slot "${word}")
+        set(in_kept ${kept_words})
+        set(in_stored ${stored_words})
+        list(FILTER in_kept INCLUDE REGEX "^${slot}")
+        list(FILTER in_stored INCLUDE REGEX "^${slot}")
+        if(NOT in_stored)
+            list(APPEND differences "a slot added (a virtual function, even at the end, which "
+                "classes derived in users' code lack): ${word}")
+        elseif(NOT in_kept)
+            list(APPEND differences "a slot gone: ${word}")
+        elseif(NOT in_kept STREQUAL in_stored)
+            list(APPEND differences "a slot that points elsewhere (another function, or "
+                "__cxa_pure_virtual for a pure one): ${in_stored}, now ${in_kept}")
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES differences)
+    list(JOIN differences "\n    " differences)
     fail_unless_stored("${kept}" ${VTABLES} vtables
         "the words of a released class's vtable differ from ${VTABLES} (each line: a vtable, "
         "the word, what the loader puts there\; word 1 is the typeinfo, the virtual "
-        "functions follow): a slot that is no longer the function it was, or is pure "
-        "(__cxa_pure_virtual), breaks programs built against 1.0, and needs a new major "
-        "version (docs/binary-compatibility.md). The built list is ${LIBRARY}.vtables.")
+        "functions follow):\n    ${differences}\nEach breaks programs built against 1.0, and needs "
+        "a new major version (docs/binary-compatibility.md). The built list is ${LIBRARY}.vtables.")
 elseif(MODE STREQUAL "exports")
     # What the objects define with default visibility, less the standard
     # library's instantiations, which the version script keeps local on purpose.
@@ -549,24 +380,9 @@ elseif(MODE STREQUAL "compare")
     if(OTHER_ARCHITECTURE)
         list(APPEND options --no-architecture)
     endif()
-    execute_process(COMMAND ${ABIDIFF} ${options} ${BASELINE} ${LIBRARY}
-        RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
-    message("${report}")
-    # Where every change is filtered out, the harmless ones say what they are.
-    set(harmless)
-    filtered_only(filtered "${report}")
-    if(filtered AND status MATCHES "^[0-9]+$" AND NOT status EQUAL 0)
-        execute_process(COMMAND ${ABIDIFF} --harmless ${options} ${BASELINE} ${LIBRARY}
-            OUTPUT_VARIABLE harmless ERROR_VARIABLE harmless)
-        message("With the harmless changes:\n${harmless}")
-    endif()
-    judge(${status} "${report}" "${harmless}")
-elseif(MODE STREQUAL "judge")
-    # abidiff's judgement alone, of STATUS and REPORT, with the harmless
-    # changes' report HARMLESS (their lines separated by |).
-    string(REPLACE "|" "\n" report "${REPORT}")
-    string(REPLACE "|" "\n" harmless "${HARMLESS}")
-    judge(${STATUS} "${report}" "${harmless}")
+    # abi.suppr says what is compatible; abi_judge.py judges the rest, naming it.
+    execute_process(COMMAND ${PYTHON} ${JUDGE} compare ${ABIDIFF} --suppressions ${SUPPRESSIONS}
+        ${options} ${BASELINE} ${LIBRARY} COMMAND_ERROR_IS_FATAL ANY)
 elseif(MODE STREQUAL "write")
     exported_symbols(built)
     set(stored "${built}")

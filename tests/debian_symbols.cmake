@@ -52,5 +52,8 @@ if(NOT stored STREQUAL text)
     file(WRITE ${BUILT} "${text}")
     execute_process(COMMAND diff -u ${OUTPUT} ${BUILT})
     message(FATAL_ERROR "${OUTPUT} is not the symbols file of ${SYMBOLS} (above, lines with + are "
-        "what it must hold): write it with cmake --build <tree> --target debian-symbols")
+        "what it must hold). It follows that list, which abi.symbols compares with the release: "
+        "where abi.symbols passes, write it with cmake --build <tree> --target debian-symbols; "
+        "where abi.symbols fails, the change breaks the release's interface, and is reverted "
+        "or made in a new major version (docs/binary-compatibility.md)")
 endif()

@@ -21,10 +21,27 @@ else()
 endif()
 # A user's class derived from Livre cannot name Ouvrage's assignment, which
 # Livre makes private, so g++ warns that the class's own one hides it; after the
-# project's warnings, which a source's options follow.
+# project's warnings, which a source's options follow. A declaration that a
+# release marks deprecated (CATALOGUE_DEPRECATED) warns, and the build test
+# shows it, but is no error: deprecating is how a 1.x release retires a
+# function, which stays.
 if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
-    set_source_files_properties(old_program.cpp PROPERTIES COMPILE_OPTIONS -Wno-overloaded-virtual)
+    set_source_files_properties(old_program.cpp PROPERTIES
+        COMPILE_OPTIONS "-Wno-overloaded-virtual;-Wno-error=deprecated-declarations")
 endif()
+
+# The programs built on the released headers are built as the tests run, each
+# by a test of its own (<test>.build, one at a time, in this tree), so that a
+# source break or a symbol gone fails that test, naming the line, and every
+# other test still runs and says what it finds.
+function(add_built_programs test)
+    set_target_properties(${ARGN} PROPERTIES EXCLUDE_FROM_ALL ON)
+    add_test(NAME ${test}.build
+        COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --config $<CONFIG> --target ${ARGN})
+    set_tests_properties(${test}.build PROPERTIES FIXTURES_SETUP ${test}.build
+        RESOURCE_LOCK build_tree)
+endfunction()
+
 foreach(headers IN LISTS old_program_variants)
     add_executable(old_program_${headers} old_program.cpp)
     if(headers STREQUAL "released_headers")
@@ -37,7 +54,45 @@ foreach(headers IN LISTS old_program_variants)
         add_custom_command(TARGET old_program_${headers} POST_BUILD COMMAND ${CMAKE_COMMAND} -E
             copy_if_different $<TARGET_FILE:catalogue_model> $<TARGET_FILE_DIR:old_program_${headers}>)
     endif()
+    add_built_programs(old_program.${headers} old_program_${headers})
     add_test(NAME old_program.${headers}
         COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${emulator};$<TARGET_FILE:old_program_${headers}>"
         -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/old_program.txt ${check_output})
+    set_tests_properties(old_program.${headers} PROPERTIES
+        FIXTURES_REQUIRED old_program.${headers}.build)
 endforeach()
+
+# What a program compiles into itself from the headers, which a build without
+# debug information holds too: abi_layout.py writes, from the released headers,
+# a program that prints the facts of their types (sizes, alignments, fields'
+# offsets and types, the special members, the enumerations' scopes, underlying
+# types and values); built on the released headers and on the current ones,
+# the two must agree. It reads the fields' offsets as the Itanium C++ ABI
+# represents pointers to members.
+if(NOT "released_headers" IN_LIST old_program_variants OR NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
+    message(STATUS "abi.layout left out: it compares the released headers' types, built by g++ "
+        "or clang++, on an ELF target")
+    return()
+endif()
+find_test_tool(CATALOGUE_PYTHON "abi.layout and abi.catalogue_model" python3)
+if(NOT CATALOGUE_PYTHON)
+    return()
+endif()
+set(layout_source ${CMAKE_CURRENT_BINARY_DIR}/abi_layout.cpp)
+file(GLOB layout_headers ${released_headers}/catalogue/*.h)
+add_custom_command(OUTPUT ${layout_source}
+    COMMAND ${CATALOGUE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py generate
+        ${released_headers}/catalogue ${layout_source}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py ${layout_headers} VERBATIM)
+foreach(headers current_headers released_headers)
+    add_executable(abi_layout_${headers} ${layout_source})
+    target_include_directories(abi_layout_${headers} PRIVATE
+        $<IF:$<STREQUAL:${headers},released_headers>,${released_headers},${CATALOGUE_BUILD_INCLUDEDIR}>)
+    target_compile_features(abi_layout_${headers} PRIVATE cxx_std_17)
+    target_link_libraries(abi_layout_${headers} PRIVATE catalogue_warnings)
+endforeach()
+add_built_programs(abi.layout abi_layout_current_headers abi_layout_released_headers)
+add_test(NAME abi.layout COMMAND ${CATALOGUE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py
+    compare $<TARGET_FILE:abi_layout_released_headers> $<TARGET_FILE:abi_layout_current_headers>
+    ${emulator})
+set_tests_properties(abi.layout PROPERTIES FIXTURES_REQUIRED abi.layout.build)

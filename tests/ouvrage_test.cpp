@@ -23,12 +23,6 @@
 
 namespace {
 
-static_assert(std::is_same_v<std::underlying_type_t<TypeLivre>, int>);
-static_assert(std::is_same_v<std::underlying_type_t<Periodicite>, int>);
-static_assert(std::is_same_v<std::underlying_type_t<TypeMedia>, int>);
-static_assert(std::has_virtual_destructor_v<Date> && std::has_virtual_destructor_v<Auteur>);
-static_assert(std::has_virtual_destructor_v<Ouvrage>);
-
 // Compiles only while the base's assignment and print are virtual: override
 // fails on a function that is not.
 class OverrideProbe : public Ouvrage
@@ -130,6 +124,24 @@ TEST_P(RecordLine, IsWrittenThroughTheBase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RecordLine, testing::ValuesIn(lineCases()), CaseName());
+
+// Checked as the tests run, not as they compile, so that such a change fails
+// here, naming itself, while the tree builds and abi.layout names every fact
+// of the released headers that changed.
+TEST(Ouvrage, EnumerationsAreOfIntAndDestructorsVirtual)
+{
+    EXPECT_TRUE((std::is_same_v<std::underlying_type_t<TypeLivre>, int>))
+        << "TypeLivre's underlying type is no longer int";
+    EXPECT_TRUE((std::is_same_v<std::underlying_type_t<Periodicite>, int>))
+        << "Periodicite's underlying type is no longer int";
+    EXPECT_TRUE((std::is_same_v<std::underlying_type_t<TypeMedia>, int>))
+        << "TypeMedia's underlying type is no longer int";
+    EXPECT_TRUE(std::has_virtual_destructor_v<Date>) << "Date's destructor is no longer virtual";
+    EXPECT_TRUE(std::has_virtual_destructor_v<Auteur>)
+        << "Auteur's destructor is no longer virtual";
+    EXPECT_TRUE(std::has_virtual_destructor_v<Ouvrage>)
+        << "Ouvrage's destructor is no longer virtual";
+}
 
 TEST(Ouvrage, OutputReturnsTheStreamAndAddsNothing)
 {

@@ -1,0 +1,114 @@
+# SPDX-FileCopyrightText: 2026 The catalogue contributors
+# SPDX-License-Identifier: MIT
+"""`compare ABIDIFF OPTION...` runs abidiff (with abi.suppr, which leaves out
+additions in a new version node) and judges its status and report; `judge
+STATUS REPORT [HARMLESS]` judges stored ones. The status's bits: 1 an error, 2
+a usage error, 4 a change, 8 one known to be incompatible; any other fails. A
+change fails, named with why it breaks, unless every change counted is one
+abidiff filtered out as harmless, or, where it still says 8 (clang++'s
+std::int32_t for int, to libabigail 2), the harmless report shows types that
+name the same types alone. libabigail 3 returns 0 where its report counts
+changes: the summaries count whatever the status."""
+import re
+import subprocess
+import sys
+
+HEADING = re.compile(r"^\s*$|summary:|:$|reported earlier$|as being reported$|"
+                     r"^\s*type size hasn't changed$|^\s*no [a-z ]+ changes? \(\d+ filtered\)[,;]?$")
+COUNTED = re.compile(r"summary: ([1-9]\d* Removed|\d+ Removed, [1-9]\d* Changed|.*, [1-9]\d* Added)")
+WHY = {"data member": "programs built on 1.0 compile the layout in, and users' classes extend it",
+       "member function": "classes derived in users' code carry the vtable as they were built",
+       "base class": "programs built on 1.0 convert to the bases and lay them out",
+       "enumerator": "programs built on 1.0 compile the enumerators' values in",
+       "removed": "programs linked against 1.0 no longer load",
+       "added": "a symbol added after a release goes in a node of its own (abi.symbols)",
+       "type": "programs built on 1.0 read and write the member as its old type"}
+
+
+def filtered_only(report):
+    """Every change that the report counts is one that abidiff filtered out."""
+    return bool(re.search(r"\n\s*\[C\] ", report)) and all(
+        HEADING.search(line) for line in report.splitlines())
+
+
+def typedefs_only(harmless):
+    """Typedefs of the same types alone, beside virtual destructors described anew."""
+    named = [line for line in harmless.splitlines() if not HEADING.search(line)]
+    destructor = re.compile(r"^\s*'method virtual (\w+)::~\1\(\)' at \S+, virtual at voffset 0/")
+    return any("to compatible type '" in line for line in named) and all(
+        re.search(r"^\s*entity changed from '[^']+' to compatible type '", line)
+        or destructor.search(line) for line in named)
+
+
+def changes(report):
+    """What changed, each named after its class, member or type, and why it breaks."""
+    found, why, stack = [], [], []
+    for line in report.splitlines():
+        indent = len(line) - len(line.lstrip())
+        while stack and stack[-1][0] >= indent:
+            stack.pop()
+        subject = next((entry[1] for entry in reversed(stack) if entry[1]), "")
+        kind = stack[-1][2] if stack else None
+        text = re.sub(r" at [\w.]+:\d+:\d+", "", line.strip())
+        if "SONAME changed" in line:
+            found.append("the SONAME, which only a new major version changes")
+        elif match := re.match(r"\[([DA])\] (.*)", text):
+            kind = "removed" if match[1] == "D" else "added"
+            found.append(kind + (": " if kind == "removed" else " to a released node: ") + match[2])
+        elif match := re.match(r"type of '(.+) (\w+)' changed:$", text):
+            stack.append((indent, "%s::%s (%s)" % (subject, match[2], match[1]), None))
+            found.append("%s::%s: its type %s changed" % (subject, match[2], match[1]))
+            kind = "type"
+        elif match := re.search(r"(?:in pointed to type|^type) '(?:class|struct|enum) ([\w:]+)'", text):
+            stack.append((indent, match[1], None))
+        elif match := re.match(r"\d+ (data member|member function|base class|enumerator) "
+                               r"(insertion|deletion|change)s?:$", text):
+            stack.append((indent, None, match[1] + " " + match[2]))
+        elif match := re.match(r"'(.+)' offset changed from (\d+) to (\d+)", text):
+            found.append("%s: %s moved from offset %s to %s bits" % (subject, *match.groups()))
+            kind = "data member"
+        elif match := re.match(r"type (size|alignment|name) changed from (.+) to (.+?)( \(in bits\))?$", text):
+            found.append("%s: %s %s to %s%s" % (subject, match[1], match[2], match[3],
+                                                " bits" if match[4] else ""))
+        elif kind and text.startswith("'"):
+            found.append("%s: %s %s" % (subject, kind, text))
+        else:
+            continue
+        why.append(WHY.get(kind, WHY.get(str(kind).rsplit(" ", 1)[0], "")))
+    return list(dict.fromkeys(found)), [reason for reason in dict.fromkeys(why) if reason]
+
+
+def judge(status, report, harmless=""):
+    if status & ~12:
+        sys.exit("abidiff failed, or returned a status that it does not document (%s)" % status)
+    if status & 8 and filtered_only(report) and typedefs_only(harmless):
+        print("compatible: types that name the same types alone (abidiff: %d)" % status)
+    elif not status & 8 and filtered_only(report):
+        print("compatible: changes that abidiff filters out as harmless alone (abidiff: %d)" % status)
+    elif status or any(COUNTED.search(line) for line in report.splitlines()):
+        found, why = changes(report)
+        sys.exit("%s of the binary interface (abidiff: %d):\n    %s\n%sdocs/binary-compatibility.md "
+                 "says what 1.x keeps: revert the change, or make it in a new major version, whose "
+                 "SONAME and stored interface are new." % (
+                     "an incompatible change" if status & 8 else "a change", status,
+                     "\n    ".join(found or ["(the report above)"]),
+                     "".join("It breaks: %s.\n" % reason for reason in why)))
+    else:
+        print("compatible: no change, or additions in a new version node alone (abidiff: %d)" % status)
+
+
+def compare(*command):
+    run = subprocess.run(command, capture_output=True, text=True)
+    print(run.stdout + run.stderr)
+    harmless = ""
+    if run.returncode & 8 and filtered_only(run.stdout):
+        harmless = subprocess.run([command[0], "--harmless", *command[1:]], capture_output=True,
+                                  text=True).stdout
+        print("With the harmless changes:\n" + harmless)
+    judge(run.returncode, run.stdout + run.stderr, harmless)
+
+
+if __name__ == "__main__" and sys.argv[1] == "compare":
+    compare(*sys.argv[2:])
+elif __name__ == "__main__":
+    judge(int(sys.argv[2]), *(open(path, encoding="utf-8").read() for path in sys.argv[3:]))

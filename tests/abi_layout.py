@@ -1,0 +1,164 @@
+# SPDX-FileCopyrightText: 2026 The catalogue contributors
+# SPDX-License-Identifier: MIT
+"""What a program compiles into itself from the public headers, without debug
+information: the sizes and alignments of the classes, their fields' offsets,
+sizes and types, what their special members allow, the enumerations' scopes,
+underlying types and values.
+
+  abi_layout.py generate HEADERS_DIR OUTPUT
+      writes a program that prints these facts of the classes and enumerations
+      that the headers in HEADERS_DIR declare (the released ones), one a line;
+      built on the released headers and on the current ones, it gives the
+      facts of each;
+  abi_layout.py compare RELEASED CURRENT [EMULATOR...]
+      runs both programs (through EMULATOR) and fails, naming each one and why
+      it breaks, on a fact of RELEASED's output that CURRENT's does not repeat; a fact that CURRENT's alone has (a new
+      enumerator, a new class) is an addition.
+
+The fields' offsets are read from pointers to the members, which the Itanium
+C++ ABI of g++ and clang++ represents as the offset in bytes."""
+import pathlib
+import re
+import subprocess
+import sys
+
+ENUM = re.compile(r"enum\s+(class\s+)?(\w+)\s*(?::\s*([\w:]+))?\s*\{([^}]*)\}")
+CLASS = re.compile(r"class\s+(?:CATALOGUE_EXPORT\s+)?(\w+)\s*(?::\s*public\s+(\w+))?\s*\{(.*?)\n\};", re.S)
+FIELD = re.compile(r"^\s*((?:const\s+)?[\w:]+\s*\**)\s*(\w+)\s*;\s*$", re.M)
+TRAITS = ["default_constructible", "copy_constructible", "copy_assignable",
+          "nothrow_copy_constructible", "nothrow_copy_assignable", "nothrow_destructible",
+          "polymorphic", "abstract", "final"]
+PRELUDE = """// Written by abi_layout.py from the released headers: the facts of their types.
+#include <cstddef>
+#include <cstring>
+#include <iostream>
+#include <type_traits>
+%s
+namespace {
+// The pointer to a field, taken where access is not checked (an explicit instantiation).
+template <class Tag, auto Member> struct Expose {
+    friend constexpr auto member(Tag) { return Member; }
+};
+template <class Field> std::ptrdiff_t offset(Field field)
+{
+    std::ptrdiff_t bytes = 0;
+    static_assert(sizeof field == sizeof bytes, "a field's pointer is its offset");
+    std::memcpy(&bytes, &field, sizeof bytes);
+    return bytes;
+}
+const char* yes(bool is) { return is ? "yes" : "no"; }
+void fact(const char* subject, const char* what, long long value)
+{
+    std::cout << subject << '\\t' << what << '\\t' << value << '\\n';
+}
+void fact(const char* subject, const char* what, const char* value)
+{
+    std::cout << subject << '\\t' << what << '\\t' << value << '\\n';
+}
+%s
+} // namespace
+
+int main()
+{
+%s
+}
+"""
+
+
+def generate(headers, output):
+    includes, tags, facts = [], [], []
+    for header in sorted(pathlib.Path(headers).glob("*.h")):
+        text = re.sub(r"//[^\n]*", "", header.read_text())
+        includes.append("#include <catalogue/%s>" % header.name)
+        for _, name, underlying, body in ENUM.findall(text):
+            underlying = underlying or "int"
+            facts.append('fact("%s", "scoped", yes(!std::is_convertible_v<%s, %s>));'
+                         % (name, name, underlying))
+            facts.append('fact("%s", "underlying type", std::is_same_v<std::underlying_type_t<%s>, %s> '
+                         '? "%s" : "another");' % (name, name, underlying, underlying))
+            for what, expression in (("size", "sizeof(%s)"), ("alignment", "alignof(%s)")):
+                facts.append('fact("%s", "%s", static_cast<long long>(%s));'
+                             % (name, what, expression % name))
+            facts.append('fact("%s", "signed", yes(std::is_signed_v<std::underlying_type_t<%s>>));'
+                         % (name, name))
+            for enumerator in filter(None, (item.split("=")[0].strip() for item in body.split(","))):
+                facts.append('fact("%s::%s", "value", static_cast<long long>(%s::%s));'
+                             % (name, enumerator, name, enumerator))
+        for name, base, body in CLASS.findall(text):
+            for what, expression in (("size", "sizeof(%s)"), ("alignment", "alignof(%s)")):
+                facts.append('fact("%s", "%s", static_cast<long long>(%s));' % (name, what, expression % name))
+            if base:
+                facts.append('fact("%s", "public base %s", yes(std::is_convertible_v<%s*, %s*>));'
+                             % (name, base, name, base))
+            for trait in TRAITS:
+                facts.append('fact("%s", "%s", yes(std::is_%s_v<%s>));'
+                             % (name, trait.replace("_", " "), trait, name))
+            for type_, field in FIELD.findall(body):
+                tag = "%s_%s" % (name, field)
+                tags.append("struct %s {\n    friend constexpr auto member(%s);\n};\n"
+                            "template struct Expose<%s, &%s::%s>;" % (tag, tag, tag, name, field))
+                subject = "%s::%s" % (name, field)
+                type_ = type_.replace(" ", "")
+                facts.append('fact("%s", "offset", offset(member(%s{})));' % (subject, tag))
+                facts.append('fact("%s", "type", std::is_same_v<decltype(member(%s{})), %s %s::*> '
+                             '? "%s" : "another");' % (subject, tag, type_, name, type_))
+                facts.append('fact("%s", "size", static_cast<long long>(sizeof('
+                             'std::declval<%s&>().*member(%s{}))));' % (subject, name, tag))
+    pathlib.Path(output).write_text(PRELUDE % ("\n".join(includes), "\n".join(tags),
+                                               "\n".join("    " + fact for fact in facts)))
+
+
+# Why a program built on the released headers breaks where a fact changed.
+REASONS = {
+    "size": "a program built on the released headers allocates, copies and lays out "
+            "its own classes around it with the released size",
+    "alignment": "a program built on the released headers places it with the released alignment",
+    "offset": "the inline getters and the classes derived in users' code read it at the released offset",
+    "type": "the inline getters and derived classes read it as the released type",
+    "value": "a program built on the released headers holds the released value, "
+             "which the library now reads as another",
+    "underlying type": "a program built on the released headers reads and writes the "
+                       "enumeration with the released underlying type",
+    "signed": "a program built on the released headers reads the enumeration's values "
+              "with the released signedness",
+    "scoped": "a scoped enumeration's names stay in its scope: unscoped, they clash with "
+              "users' own names, and convert to int",
+}
+
+
+def reason(subject, what):
+    if "::" in subject and what == "size":
+        what = "type"
+    if what.startswith("public base"):
+        return "users' code converts it to its released base"
+    return REASONS.get(what, "users' code builds, copies and destroys it as the released "
+                             "declarations allow")
+
+
+def facts(program, emulator):
+    output = subprocess.run(emulator + [program], check=True, capture_output=True, text=True).stdout
+    result = {}
+    for line in output.splitlines():
+        subject, what, value = line.split("\t")
+        result[(subject, what)] = value
+    return result
+
+
+def compare(released, current, *emulator):
+    before, after = facts(released, list(emulator)), facts(current, list(emulator))
+    changes = []
+    for (subject, what), value in before.items():
+        now = after.get((subject, what), "missing")
+        if now != value:
+            changes.append("%s: %s %s in the released headers, %s now: %s"
+                           % (subject, what, value, now, reason(subject, what)))
+    if changes:
+        sys.exit("the types that the released headers declare changed:\n    %s\n"
+                 "A program built on them compiles these facts into itself: revert the change, "
+                 "or make it in a new major version (docs/binary-compatibility.md)."
+                 % "\n    ".join(changes))
+    print("%d facts of the released headers' types hold" % len(before))
+
+
+if __name__ == "__main__":
+    {"generate": generate, "compare": compare}[sys.argv[1]](*sys.argv[2:])
