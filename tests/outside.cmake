@@ -169,12 +169,15 @@ endif()
 set(absolute ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_LIBDIR} ${CMAKE_INSTALL_INCLUDEDIR}
     ${CMAKE_INSTALL_MANDIR})
 list(FILTER absolute INCLUDE REGEX "^(/|[A-Za-z]:)")
-set(package_tests ON)
-if(NOT CATALOGUE_INSTALL OR absolute)
-    message(STATUS "package.* left out, and abi.other_variant.* and package.pkg_config with "
-        "them: CATALOGUE_INSTALL is off, or install dirs are absolute: ${absolute}")
-    set(package_tests OFF)
+set(package_tests OFF)
+set(package_left_out "package.* left out, and abi.other_variant.* with them")
+if(NOT CATALOGUE_INSTALL)
+    message(STATUS "${package_left_out}: CATALOGUE_INSTALL is OFF (-DCATALOGUE_INSTALL=ON brings them back)")
+elseif(absolute)
+    message(STATUS "${package_left_out}: the install dirs ${absolute} are absolute "
+        "(CMAKE_INSTALL_<dir> relative to the prefix brings them back)")
 else()
+    set(package_tests ON)
     include(${CMAKE_CURRENT_SOURCE_DIR}/package.cmake)
 endif()
 
