@@ -184,7 +184,8 @@ endif()
 
 # pkg-config as the README uses it; the .pc file of an install into /usr with the
 # multiarch libdir, as a distribution builds it, and of absolute dirs.
-find_test_tool(CATALOGUE_PKG_CONFIG "package.pkg_config and package.pc_dirs" pkg-config pkgconf)
+find_test_tool(CATALOGUE_PKG_CONFIG "package.pkg_config, package.pc_dirs and package.meson.installed"
+    pkg-config pkgconf)
 # Also from a prefix with a space in its path, which the .pc file escapes.
 if(CATALOGUE_PKG_CONFIG AND package_tests)
     set(space_prefix "${outside}/prefix with space")
