@@ -32,9 +32,9 @@ set(clean_env ${CMAKE_COMMAND} -E env --unset=DESTDIR --unset=CMAKE_PREFIX_PATH
 # Packages are found in PREFIX only, which each project reaches through a link
 # of the same name in its build directory, packages: so every project's
 # compiles name the packages' headers alike, and the compiler cache serves
-# them all. On Windows, which gives such links to the privileged alone, and
-# with PREFIX_ITSELF, for a prefix outside the project as a user's is, the
-# prefix is used as it is. CMAKE and the ctest beside it run the steps. QUIET
+# them all. On Windows, which lets only the privileged make links, and with
+# PREFIX_ITSELF (a prefix that stays outside the project, as a user's does),
+# the project uses the prefix itself. CMAKE and the ctest beside it run the steps. QUIET
 # fails a configure that prints what reads as a failure; FAILS_WITH makes it
 # the only test, passing on that message. NO_BUILD_TYPE leaves this build's
 # configuration out of the project's CMAKE_BUILD_TYPE.

@@ -64,8 +64,11 @@ add_test(NAME package.install COMMAND ${CMAKE_COMMAND} -DTREES=${PROJECT_BINARY_
 add_test(NAME package.install.header
     COMMAND ${CMAKE_COMMAND} -E cat ${prefix}/${include}/catalogue/catalogue_export.h)
 set_tests_properties(package.install PROPERTIES FIXTURES_SETUP installed)
+# The targets of this build that no install has.
+string(JOIN "$<SEMICOLON>" build_only catalogue_objects catalogue_warnings catalogue_sanitizers)
 add_test(NAME package.install.exports COMMAND ${CMAKE_COMMAND}
-    -DPACKAGE_DIR=${prefix}/${lib}/cmake/catalogue -P ${CMAKE_CURRENT_SOURCE_DIR}/exports.cmake)
+    -DPACKAGE_DIR=${prefix}/${lib}/cmake/catalogue "-DBUILD_ONLY=${build_only}"
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/exports.cmake)
 set_tests_properties(package.install.exports PROPERTIES FIXTURES_REQUIRED installed)
 set_tests_properties(package.install.header PROPERTIES FIXTURES_REQUIRED installed
     PASS_REGULAR_EXPRESSION "^// SPDX-FileCopyrightText: [0-9]+ The catalogue contributors\n")
@@ -196,7 +199,7 @@ set_tests_properties(package.install PROPERTIES RESOURCE_LOCK ${PROJECT_BINARY_D
 # The other variant's export files too, as both install them side by side.
 add_test(NAME package.variants.exports COMMAND ${CMAKE_COMMAND}
     -DPACKAGE_DIR=${outside}/variants/shared_then_static/${lib}/cmake/catalogue
-    -P ${CMAKE_CURRENT_SOURCE_DIR}/exports.cmake)
+    "-DBUILD_ONLY=${build_only}" -P ${CMAKE_CURRENT_SOURCE_DIR}/exports.cmake)
 set_tests_properties(package.variants.exports PROPERTIES
     FIXTURES_REQUIRED variants.shared_then_static LABELS outside)
 macro(variant_consumer order name expect)
