@@ -165,6 +165,10 @@ elseif(CATALOGUE_GIT)
     message(STATUS "fetch_content left out: the sources are not a git clone")
 endif()
 
+# pkg-config, for the package tests (package.meson.installed) and those below.
+find_test_tool(CATALOGUE_PKG_CONFIG "package.pkg_config, package.pc_dirs and package.meson.installed"
+    pkg-config pkgconf)
+
 # The package tests install into the build tree, which an absolute install dir would leave.
 set(absolute ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_LIBDIR} ${CMAKE_INSTALL_INCLUDEDIR}
     ${CMAKE_INSTALL_MANDIR})
@@ -184,8 +188,6 @@ endif()
 
 # pkg-config as the README uses it; the .pc file of an install into /usr with the
 # multiarch libdir, as a distribution builds it, and of absolute dirs.
-find_test_tool(CATALOGUE_PKG_CONFIG "package.pkg_config, package.pc_dirs and package.meson.installed"
-    pkg-config pkgconf)
 # Also from a prefix with a space in its path, which the .pc file escapes.
 if(CATALOGUE_PKG_CONFIG AND package_tests)
     set(space_prefix "${outside}/prefix with space")
