@@ -13,7 +13,7 @@ list(JOIN BUILD_ONLY "|" targets)
 set(found)
 foreach(file IN LISTS files)
     file(STRINGS ${file} lines
-        REGEX "\\$<([A-Za-z_]+:>|>|BUILD_INTERFACE:|BUILD_LOCAL_INTERFACE:)|[^A-Za-z_:](${targets})[^A-Za-z_]")
+        REGEX "\\$<([A-Za-z_]+:>|>|BUILD_INTERFACE:|BUILD_LOCAL_INTERFACE:)|(^|[^A-Za-z_])(${targets})([^A-Za-z_]|$)")
     foreach(line IN LISTS lines)
         string(APPEND found "\n  ${file}: ${line}")
     endforeach()
