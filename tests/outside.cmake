@@ -24,18 +24,22 @@ endforeach()
 set(clean_env ${CMAKE_COMMAND} -E env --unset=DESTDIR --unset=CMAKE_PREFIX_PATH
     --unset=catalogue_DIR --unset=catalogue_ROOT --)
 
-# outside_project(<name> <source dir> [STEPS <step>...] [PREFIX <dir>] [REQUIRES <fixture>...]
-#     [QUIET | FAILS_WITH <message>] [CMAKE <cmake>] [BUILD <option>...] [TEST <command>...]
-#     [ARGS <argument>...])
+# outside_project(<name> <source dir> [STEPS <step>...] [PREFIX <dir> [PREFIX_ITSELF]]
+#     [REQUIRES <fixture>...] [QUIET | FAILS_WITH <message>] [CMAKE <cmake>]
+#     [BUILD <option>...] [TEST <command>...] [NO_BUILD_TYPE] [ARGS <argument>...])
 # adds the tests <name>.configure, .build and .test (the project's own tests,
-# or TEST), or those of STEPS, each a fixture that the next ones require;
-# packages are found in PREFIX only, through the link <build dir>/packages to
-# it (but on Windows), so that every project's compiles name the packages'
-# headers alike and the compiler cache serves them all; CMAKE and the ctest
-# beside it run the steps. QUIET fails a configure that prints what reads as a
-# failure; FAILS_WITH makes it the only test, passing on that message.
+# or TEST), or those of STEPS, each a fixture that the next ones require.
+# Packages are found in PREFIX only, which each project reaches through a link
+# of the same name in its build directory, packages: so every project's
+# compiles name the packages' headers alike, and the compiler cache serves
+# them all. On Windows, which lets only the privileged make links, and with
+# PREFIX_ITSELF (a prefix that stays outside the project, as a user's does),
+# the project uses the prefix itself. CMAKE and the ctest beside it run the steps. QUIET
+# fails a configure that prints what reads as a failure; FAILS_WITH makes it
+# the only test, passing on that message. NO_BUILD_TYPE leaves this build's
+# configuration out of the project's CMAKE_BUILD_TYPE.
 function(outside_project name source)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "QUIET" "PREFIX;FAILS_WITH;CMAKE"
+    cmake_parse_arguments(PARSE_ARGV 2 arg "QUIET;NO_BUILD_TYPE;PREFIX_ITSELF" "PREFIX;FAILS_WITH;CMAKE"
         "STEPS;REQUIRES;BUILD;TEST;ARGS")
     set(cmake ${CMAKE_COMMAND})
     set(ctest ${CMAKE_CTEST_COMMAND})
@@ -44,7 +48,7 @@ function(outside_project name source)
         cmake_path(REPLACE_FILENAME arg_CMAKE ctest OUTPUT_VARIABLE ctest)
     endif()
     set(dir ${outside}/${name})
-    if(arg_PREFIX AND NOT CMAKE_HOST_WIN32)
+    if(arg_PREFIX AND NOT CMAKE_HOST_WIN32 AND NOT arg_PREFIX_ITSELF)
         # Windows gives symbolic links to the privileged alone: there, the prefix itself.
         file(MAKE_DIRECTORY ${dir})
         file(CREATE_LINK ${arg_PREFIX} ${dir}/packages SYMBOLIC)
@@ -64,7 +68,11 @@ function(outside_project name source)
             list(APPEND packages -DCMAKE_FIND_USE_SYSTEM_ENVIRONMENT_PATH=OFF)
         endif()
     endif()
-    set(configure ${cmake} --fresh -S ${source} -B ${dir} ${tools} ${packages} ${arg_ARGS})
+    set(project_tools ${tools})
+    if(arg_NO_BUILD_TYPE)
+        list(FILTER project_tools EXCLUDE REGEX "^-DCMAKE_BUILD_TYPE=")
+    endif()
+    set(configure ${cmake} --fresh -S ${source} -B ${dir} ${project_tools} ${packages} ${arg_ARGS})
     set(build ${cmake} --build ${dir} --config $<CONFIG> ${arg_BUILD})
     set(test ${arg_TEST})
     if(NOT arg_TEST)
@@ -111,6 +119,25 @@ if(NOT CATALOGUE_GTEST_FROM_SOURCE)
         ARGS -DBUILD_SHARED_LIBS=${BUILD_SHARED_LIBS} -DCATALOGUE_SANITIZERS=${CATALOGUE_SANITIZER_LIST})
 endif()
 
+# The build type: none given builds as Release, optimised, where one
+# configuration is generated; one given, Debian's None too, is kept. Each case:
+# the CMAKE_BUILD_TYPE given, and the one the cache must then hold.
+set(build_types default "" Release None None None)
+if(multi_config)
+    set(build_types default "" "" None None None)
+endif()
+while(build_types)
+    list(POP_FRONT build_types case given expected)
+    set(type_arg)
+    if(NOT given STREQUAL "")
+        set(type_arg -DCMAKE_BUILD_TYPE=${given})
+    endif()
+    outside_project(source.build_type.${case} ${PROJECT_SOURCE_DIR} QUIET NO_BUILD_TYPE
+        STEPS configure test ARGS ${type_arg} -DCATALOGUE_BUILD_TESTS=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+        TEST ${CMAKE_COMMAND} -DTREE=${outside}/source.build_type.${case} -DEXPECTED=${expected}
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/build_type.cmake)
+endwhile()
+
 # A standard that this CMake cannot ask the compiler for fails the configure, and
 # so does the module where this CMake, generator or compiler cannot build it.
 if(NOT DEFINED CMAKE_CXX26_STANDARD_COMPILE_OPTION)
@@ -138,27 +165,43 @@ elseif(CATALOGUE_GIT)
     message(STATUS "fetch_content left out: the sources are not a git clone")
 endif()
 
+# pkg-config, for the package tests (package.meson.installed) and those below.
+find_test_tool(CATALOGUE_PKG_CONFIG "package.pkg_config, package.pc_dirs and package.meson.installed"
+    pkg-config pkgconf)
+
 # The package tests install into the build tree, which an absolute install dir would leave.
 set(absolute ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_LIBDIR} ${CMAKE_INSTALL_INCLUDEDIR}
     ${CMAKE_INSTALL_MANDIR})
 list(FILTER absolute INCLUDE REGEX "^(/|[A-Za-z]:)")
-set(package_tests ON)
-if(NOT CATALOGUE_INSTALL OR absolute)
-    message(STATUS "package.* left out, and abi.other_variant.* and package.pkg_config with "
-        "them: CATALOGUE_INSTALL is off, or install dirs are absolute: ${absolute}")
-    set(package_tests OFF)
+set(package_tests OFF)
+set(package_left_out "package.* left out, and abi.other_variant.* with them")
+if(NOT CATALOGUE_INSTALL)
+    message(STATUS "${package_left_out}: CATALOGUE_INSTALL is OFF (-DCATALOGUE_INSTALL=ON brings them back)")
+elseif(absolute)
+    message(STATUS "${package_left_out}: the install dirs ${absolute} are absolute "
+        "(CMAKE_INSTALL_<dir> relative to the prefix brings them back)")
 else()
+    set(package_tests ON)
     include(${CMAKE_CURRENT_SOURCE_DIR}/package.cmake)
 endif()
 
 
 # pkg-config as the README uses it; the .pc file of an install into /usr with the
 # multiarch libdir, as a distribution builds it, and of absolute dirs.
-find_test_tool(CATALOGUE_PKG_CONFIG "package.pkg_config and package.pc_dirs" pkg-config pkgconf)
+# Also from a prefix with a space in its path, which the .pc file escapes.
 if(CATALOGUE_PKG_CONFIG AND package_tests)
-    outside_project(package.pkg_config ${projects}/pkg_config REQUIRES installed
-        ARGS -DPKG_CONFIG_EXECUTABLE=${CATALOGUE_PKG_CONFIG} -DCATALOGUE_PREFIX=${prefix}
-        -DCATALOGUE_LIBDIR=${lib} -DCATALOGUE_INCLUDEDIR=${include} -DEXPECT_VARIANT=${variant})
+    set(space_prefix "${outside}/prefix with space")
+    add_test(NAME package.install.space COMMAND ${CMAKE_COMMAND} -DTREES=${PROJECT_BINARY_DIR}
+        "-DPREFIX=${space_prefix}" ${install_script})
+    set_tests_properties(package.install.space PROPERTIES FIXTURES_SETUP installed.space
+        RESOURCE_LOCK ${PROJECT_BINARY_DIR} LABELS outside)
+    foreach(name_prefix "package.pkg_config;${prefix};installed"
+            "package.pkg_config.space;${space_prefix};installed.space")
+        list(POP_FRONT name_prefix name pc_prefix fixture)
+        outside_project(${name} ${projects}/pkg_config REQUIRES ${fixture}
+            ARGS -DPKG_CONFIG_EXECUTABLE=${CATALOGUE_PKG_CONFIG} -DCATALOGUE_PREFIX=${pc_prefix}
+            -DCATALOGUE_LIBDIR=${lib} -DCATALOGUE_INCLUDEDIR=${include} -DEXPECT_VARIANT=${variant})
+    endforeach()
 endif()
 # Each case: prefix, libdir and includedir; then pkg-config's options and what
 # it must print, in pairs. pkg-config leaves out the system's own dirs.

@@ -64,6 +64,12 @@ add_test(NAME package.install COMMAND ${CMAKE_COMMAND} -DTREES=${PROJECT_BINARY_
 add_test(NAME package.install.header
     COMMAND ${CMAKE_COMMAND} -E cat ${prefix}/${include}/catalogue/catalogue_export.h)
 set_tests_properties(package.install PROPERTIES FIXTURES_SETUP installed)
+# The targets of this build that no install has.
+string(JOIN "$<SEMICOLON>" build_only catalogue_objects catalogue_warnings catalogue_sanitizers)
+add_test(NAME package.install.exports COMMAND ${CMAKE_COMMAND}
+    -DPACKAGE_DIR=${prefix}/${lib}/cmake/catalogue "-DBUILD_ONLY=${build_only}"
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/exports.cmake)
+set_tests_properties(package.install.exports PROPERTIES FIXTURES_REQUIRED installed)
 set_tests_properties(package.install.header PROPERTIES FIXTURES_REQUIRED installed
     PASS_REGULAR_EXPRESSION "^// SPDX-FileCopyrightText: [0-9]+ The catalogue contributors\n")
 
@@ -190,6 +196,12 @@ foreach(order shared_then_static static_then_shared ${other_variant}_only)
         LABELS outside)
 endforeach()
 set_tests_properties(package.install PROPERTIES RESOURCE_LOCK ${PROJECT_BINARY_DIR})
+# The other variant's export files too, as both install them side by side.
+add_test(NAME package.variants.exports COMMAND ${CMAKE_COMMAND}
+    -DPACKAGE_DIR=${outside}/variants/shared_then_static/${lib}/cmake/catalogue
+    "-DBUILD_ONLY=${build_only}" -P ${CMAKE_CURRENT_SOURCE_DIR}/exports.cmake)
+set_tests_properties(package.variants.exports PROPERTIES
+    FIXTURES_REQUIRED variants.shared_then_static LABELS outside)
 macro(variant_consumer order name expect)
     outside_project(package.variants.${order}.${name} ${projects}/consumer
         PREFIX ${outside}/variants/${order} REQUIRES variants.${order}
@@ -209,6 +221,25 @@ set(order ${other_variant}_only)
 variant_consumer(${order} BUILD_SHARED_LIBS_${shared} ${other_variant} -DBUILD_SHARED_LIBS=${shared})
 variant_consumer(${order} refused "" -Dcatalogue_SHARED_LIBS=${shared} FAILS_WITH
     "catalogue_SHARED_LIBS=${shared} asks for catalogue's ${variant} library, which is not installed in [^:]*: build the catalogue with -DBUILD_SHARED_LIBS=${shared}")
+
+# Installed, a program of another project starts, with no LD_LIBRARY_PATH, on
+# the shared library of a prefix that the loader does not search: the
+# README's find_package example, where both variants are installed.
+if(NOT WIN32)
+    set(dir ${outside}/package.installed.find_package)
+    set(listing ${dir}/installed/bin/listing)
+    outside_project(package.installed.find_package ${PROJECT_SOURCE_DIR}/examples/find_package
+        PREFIX ${outside}/variants/shared_then_static PREFIX_ITSELF REQUIRES variants.shared_then_static
+        ARGS -DCMAKE_INSTALL_PREFIX=${dir}/installed BUILD --target install
+        TEST ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${CMAKE_COMMAND}
+        "-DCOMMAND=${emulator_arg}$<SEMICOLON>${listing}"
+        -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/listing.txt ${check_output})
+    add_test(NAME package.installed.find_package.linked COMMAND ${CMAKE_COMMAND}
+        -DOBJDUMP=${CMAKE_OBJDUMP} -DBINARY=${listing} -DEXPECT=shared
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/linked.cmake)
+    set_tests_properties(package.installed.find_package.linked PROPERTIES
+        FIXTURES_REQUIRED package.installed.find_package.build LABELS outside)
+endif()
 
 # Meson's cmake method, naming no target, finds the package where both variants
 # are installed and links the default, shared, library; with the module
@@ -235,6 +266,9 @@ if(CATALOGUE_MESON AND NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
         add_test(NAME ${name}.configure COMMAND ${meson_env} ${CATALOGUE_MESON} setup ${dir}
             ${projects}/meson -Dcmake_prefix_path=${meson_prefix} ${native}
             -Dexamples=${meson_examples} -Dmajor=${PROJECT_VERSION_MAJOR})
+        # Meson warns of each generator expression that it cannot read.
+        set_tests_properties(${name}.configure PROPERTIES
+            FAIL_REGULAR_EXPRESSION "generator expression")
         add_test(NAME ${name}.build COMMAND ${CATALOGUE_MESON} compile -C ${dir})
         set(fixtures variants.shared_then_static)
         foreach(step clean configure build)
@@ -253,6 +287,31 @@ if(CATALOGUE_MESON AND NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
                 FIXTURES_REQUIRED "${fixtures}" LABELS outside)
         endforeach()
     endforeach()
+    # The README's Meson example, through pkg-config, installed: it starts with no
+    # LD_LIBRARY_PATH, as the find_package one does above.
+    if(CATALOGUE_PKG_CONFIG)
+        set(name package.meson.installed)
+        set(dir ${outside}/${name})
+        add_test(NAME ${name}.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${dir})
+        add_test(NAME ${name}.configure COMMAND ${meson_env} PKG_CONFIG=${CATALOGUE_PKG_CONFIG}
+            ${CATALOGUE_MESON} setup ${dir} ${PROJECT_SOURCE_DIR}/examples/meson
+            --pkg-config-path ${meson_prefix}/${lib}/pkgconfig --prefix ${dir}/installed)
+        add_test(NAME ${name}.install COMMAND ${CATALOGUE_MESON} install -C ${dir})
+        add_test(NAME ${name}.test COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
+            ${CMAKE_COMMAND} -DCOMMAND=${dir}/installed/bin/listing
+            -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/listing.txt ${check_output})
+        add_test(NAME ${name}.linked COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
+            -DBINARY=${dir}/installed/bin/listing -DEXPECT=shared
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/linked.cmake)
+        set(fixtures variants.shared_then_static)
+        foreach(step clean configure install)
+            set_tests_properties(${name}.${step} PROPERTIES FIXTURES_SETUP ${name}.${step}
+                FIXTURES_REQUIRED "${fixtures}" LABELS outside)
+            list(APPEND fixtures ${name}.${step})
+        endforeach()
+        set_tests_properties(${name}.test ${name}.linked PROPERTIES
+            FIXTURES_REQUIRED "${fixtures}" LABELS outside)
+    endif()
 elseif(CATALOGUE_MESON AND CMAKE_CROSSCOMPILING)
     message(STATUS "package.meson left out: Meson builds for this machine, and this is a cross build")
 elseif(CATALOGUE_MESON)

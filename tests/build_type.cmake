@@ -1,0 +1,18 @@
+# SPDX-FileCopyrightText: 2026 The catalogue contributors
+# SPDX-License-Identifier: MIT
+
+# Run with cmake -P: fails unless the configured TREE's cache holds the build
+# type EXPECTED (empty: none) and, where that is Release, the model's sources
+# are compiled with an optimisation option.
+file(STRINGS ${TREE}/CMakeCache.txt type REGEX "^CMAKE_BUILD_TYPE:")
+string(REGEX REPLACE "^[^=]*=" "" type "${type}")
+if(NOT type STREQUAL EXPECTED)
+    message(FATAL_ERROR "${TREE} has the build type '${type}', where '${EXPECTED}' was expected")
+endif()
+if(EXPECTED STREQUAL "Release")
+    file(READ ${TREE}/compile_commands.json commands)
+    string(REGEX MATCHALL "\"command\": \"[^\n]*/src/Date\\.cpp\"" date "${commands}")
+    if(NOT date MATCHES " -O[0-9s]")
+        message(FATAL_ERROR "${TREE} compiles src/Date.cpp without optimisation:\n${date}")
+    endif()
+endif()
