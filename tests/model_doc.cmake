@@ -16,8 +16,9 @@
 #   enumerations that gives each enumerator with its value, and a block in the
 #   diagram that gives each as "<enumerator> = <value>";
 # - the diagram draws nothing that the headers do not declare;
-# - "the <number> classes" and "the <number> enumerations", in DOCUMENT and in
-#   each file of COUNTED, are the numbers of each.
+# - "the <number> classes", "the <number> enumerations" and "the <number>
+#   kinds of work" (classes derived from Ouvrage), in DOCUMENT and in each file
+#   of COUNTED, are the numbers of each.
 cmake_policy(VERSION 3.25)
 
 file(READ ${DOCUMENT} document)
@@ -46,6 +47,7 @@ endfunction()
 
 file(GLOB headers ${HEADERS}/*.h)
 set(classes)
+set(kinds)
 set(enumerations)
 foreach(header IN LISTS headers)
     file(READ ${header} source)
@@ -95,6 +97,9 @@ foreach(header IN LISTS headers)
         endif()
         if(body MATCHES "^\nclass CATALOGUE_EXPORT ${name} : public ([A-Za-z_]+)")
             set(base ${CMAKE_MATCH_1})
+            if(base STREQUAL "Ouvrage")
+                list(APPEND kinds ${name})
+            endif()
             if(NOT diagram MATCHES "\n    ${base} <\\|-- ${name}\n")
                 problem("the class diagram does not derive ${name} from ${base} (${header_name})")
             endif()
@@ -149,14 +154,17 @@ endforeach()
 # The counts in words.
 list(LENGTH classes class_count)
 list(LENGTH enumerations enumeration_count)
+list(LENGTH kinds kind_count)
 set(words zero one two three four five six seven eight nine ten eleven twelve)
 foreach(file ${DOCUMENT} ${COUNTED})
     file(READ ${file} text)
     string(REGEX REPLACE "[ \n]+" " " text "${text}")
-    foreach(kind class enumeration)
+    foreach(kind class enumeration kind)
         set(noun ${kind}es)
         if(kind STREQUAL "enumeration")
             set(noun ${kind}s)
+        elseif(kind STREQUAL "kind")
+            set(noun "kinds of work")
         endif()
         string(REGEX MATCHALL "[Tt]he [a-z]+ ${noun}" counted "${text}")
         foreach(phrase IN LISTS counted)
