@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 
 # The tests of a shared library's binary interface: abi_library, built from
-# the objects in abi_objects, in tests named <abi_prefix>.*, which need the
+# the objects that the file abi_objects lists (object_list.cmake writes it), in tests named <abi_prefix>.*, which need the
 # fixtures abi_requires. A shared build includes this for its own library; a
 # static one for that of its other variant's tree, so that the README's test
 # command checks the interface too.
@@ -61,7 +61,7 @@ endforeach()
 set(abi_command ${CMAKE_COMMAND} -DLIBRARY=${abi_library} -DNM=${CMAKE_NM}
     -DSYMBOLS=${baseline}.symbols -DVTABLES=${baseline}.vtables -DWORD=${CMAKE_SIZEOF_VOID_P}
     -DBASELINE=${description} -DRELEASED=${released_description}
-    -DREADELF=${CMAKE_READELF} -DOBJECTS_DIR=${abi_objects}
+    -DREADELF=${CMAKE_READELF} -DOBJECTS=${abi_objects}
     -DABIDIFF=${CATALOGUE_ABIDIFF} -DABIDW=${CATALOGUE_ABIDW} -DCXXFILT=${CATALOGUE_CXXFILT}
     -DHEADERS=${PROJECT_SOURCE_DIR}/include -DPYTHON=${CATALOGUE_PYTHON}
     -DJUDGE=${CMAKE_CURRENT_SOURCE_DIR}/abi_judge.py -DSUPPRESSIONS=${CMAKE_CURRENT_SOURCE_DIR}/abi.suppr)

@@ -13,7 +13,8 @@
 #   vtables  compares the words of each vtable of VTABLES that the loader fills
 #            in (its relocations, read with READELF, of WORD bytes) with VTABLES;
 #            a new class's vtable is an addition;
-#   exports  fails on a symbol that the objects in OBJECTS_DIR define with
+#   exports  fails on a symbol that the objects listed in OBJECTS (a file of
+#            $<TARGET_OBJECTS:catalogue_objects>, one a line) define with
 #            default visibility, and that the library does not export;
 #   compare  compares types, functions and vtables declared in HEADERS with
 #            BASELINE, this compiler's in this abidiff's format (with READELF
@@ -312,7 +313,7 @@ elseif(MODE STREQUAL "vtables")
 elseif(MODE STREQUAL "exports")
     # What the objects define with default visibility, less the standard
     # library's instantiations, which the version script keeps local on purpose.
-    file(GLOB_RECURSE objects ${OBJECTS_DIR}/*.o)
+    file(STRINGS ${OBJECTS} objects)
     set(marked)
     foreach(object IN LISTS objects)
         execute_process(COMMAND ${READELF} -sW ${object} COMMAND_ERROR_IS_FATAL ANY
@@ -333,7 +334,7 @@ elseif(MODE STREQUAL "exports")
         endif()
     endforeach()
     if(NOT objects)
-        message(FATAL_ERROR "no object files in ${OBJECTS_DIR}")
+        message(FATAL_ERROR "${OBJECTS} lists no object file")
     elseif(local)
         list(SORT local)
         vtable_breaks(breaks ${local})

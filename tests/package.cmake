@@ -173,12 +173,13 @@ outside_project(package.other_variant ${PROJECT_SOURCE_DIR} STEPS configure buil
     ARGS -DBUILD_SHARED_LIBS=$<NOT:$<BOOL:${shared}>> -DCATALOGUE_BUILD_PROGRAM=OFF
     -DCATALOGUE_BUILD_TESTS=OFF -DCATALOGUE_BUILD_MODULE=${CATALOGUE_BUILD_MODULE}
     -DCATALOGUE_INSTALL=ON -DCMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX}
-    -DCMAKE_INSTALL_LIBDIR=${lib} -DCMAKE_INSTALL_INCLUDEDIR=${include})
+    -DCMAKE_INSTALL_LIBDIR=${lib} -DCMAKE_INSTALL_INCLUDEDIR=${include}
+    -DCMAKE_PROJECT_catalogue_INCLUDE=${CMAKE_CURRENT_SOURCE_DIR}/object_list.cmake)
 # A static tree checks the binary interface of its other variant's library,
 # so that the README's test command checks it too.
 if(NOT BUILD_SHARED_LIBS)
     set(abi_library ${outside}/package.other_variant$<$<BOOL:${multi_config}>:/$<CONFIG>>/${CMAKE_SHARED_LIBRARY_PREFIX}catalogue_model${CMAKE_SHARED_LIBRARY_SUFFIX}.${PROJECT_VERSION_MAJOR})
-    set(abi_objects ${outside}/package.other_variant/CMakeFiles/catalogue_objects.dir)
+    set(abi_objects ${outside}/package.other_variant/catalogue_objects/$<CONFIG>.txt)
     set(abi_prefix abi.other_variant)
     set(abi_requires package.other_variant.build)
     include(${CMAKE_CURRENT_SOURCE_DIR}/abi.cmake)
