@@ -296,7 +296,7 @@ if(CATALOGUE_MESON AND NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
         add_test(NAME ${name}.configure COMMAND ${meson_env} PKG_CONFIG=${CATALOGUE_PKG_CONFIG}
             ${CATALOGUE_MESON} setup ${dir} ${PROJECT_SOURCE_DIR}/examples/meson
             --pkg-config-path ${meson_prefix}/${lib}/pkgconfig --prefix ${dir}/installed)
-        add_test(NAME ${name}.install COMMAND ${CATALOGUE_MESON} install -C ${dir})
+        add_test(NAME ${name}.install COMMAND ${clean_env} ${CATALOGUE_MESON} install -C ${dir})
         add_test(NAME ${name}.test COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
             ${CMAKE_COMMAND} -DCOMMAND=${dir}/installed/bin/listing
             -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/listing.txt ${check_output})
