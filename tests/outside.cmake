@@ -166,7 +166,8 @@ elseif(CATALOGUE_GIT)
 endif()
 
 # pkg-config, for the package tests (package.meson.installed) and those below.
-find_test_tool(CATALOGUE_PKG_CONFIG "package.pkg_config, package.pc_dirs and package.meson.installed"
+find_test_tool(CATALOGUE_PKG_CONFIG
+    "package.pkg_config.*, package.pc_dirs.*, package.install.space and package.meson.installed.*"
     pkg-config pkgconf)
 
 # The package tests install into the build tree, which an absolute install dir would leave.
