@@ -191,7 +191,6 @@ endif()
 # multiarch libdir, as a distribution builds it, and of absolute dirs.
 # Also from a prefix with a space in its path, which the .pc file escapes.
 if(CATALOGUE_PKG_CONFIG AND package_tests)
-    set(space_prefix "${outside}/prefix with space")
     add_test(NAME package.install.space COMMAND ${CMAKE_COMMAND} -DTREES=${PROJECT_BINARY_DIR}
         "-DPREFIX=${space_prefix}" ${install_script})
     set_tests_properties(package.install.space PROPERTIES FIXTURES_SETUP installed.space
