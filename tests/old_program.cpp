@@ -52,12 +52,14 @@ static_assert(scopedInt<Periodicite>, "Periodicite is a scoped enumeration of in
 static_assert(scopedInt<TypeMedia>, "TypeMedia is a scoped enumeration of int in 1.0");
 
 // Calls that 1.0's overloads resolve, with each argument type that converts.
+// Each check's first overload, where it compiles, is the better match for 0.
 template <class D, class A>
-constexpr auto setsDay(int) -> decltype(std::declval<D&>().set_jour(std::declval<A>()), true)
+constexpr auto setsDay(int /*preferred*/)
+    -> decltype(std::declval<D&>().set_jour(std::declval<A>()), true)
 {
     return true;
 }
-template <class, class> constexpr bool setsDay(...)
+template <class, class> constexpr bool setsDay(long /*otherwise*/)
 {
     return false;
 }
@@ -67,11 +69,12 @@ static_assert(setsDay<Date, unsigned>(0) && setsDay<Date, long>(0) && setsDay<Da
               "an overload beside it makes such calls ambiguous");
 // A Date converts from a braced list of its three ints, as 1.0's constructor allows.
 template <class D>
-constexpr auto fromBracedList(int) -> decltype(std::declval<void (&)(D)>()({1, 2, 3}), true)
+constexpr auto fromBracedList(int /*preferred*/)
+    -> decltype(std::declval<void (&)(D)>()({1, 2, 3}), true)
 {
     return true;
 }
-template <class> constexpr bool fromBracedList(...)
+template <class> constexpr bool fromBracedList(long /*otherwise*/)
 {
     return false;
 }
@@ -190,38 +193,40 @@ void showDate(const Date& d)
 // user's table of columns holds them.
 void members(const Livre& livre, const Periodique& periodique, const Multimedia& multimedia)
 {
-    Auteur* (Ouvrage::*auteur)() const = &Ouvrage::get_auteur;
-    std::string (Ouvrage::*titre)() const = &Ouvrage::get_titre;
-    Date (Ouvrage::*parution)() const = &Ouvrage::get_parution;
-    int (Ouvrage::*pages)() const = &Ouvrage::get_nbPage;
-    int (Livre::*livrePages)() const = &Livre::get_nbPage;
-    TypeLivre (Livre::*categorie)() const = &Livre::get_categorie;
-    int (Periodique::*nParution)() const = &Periodique::get_nParution;
-    int (Periodique::*nbArticles)() const = &Periodique::get_nbArticles;
-    Periodicite (Periodique::*periode)() const = &Periodique::get_periode;
-    TypeMedia (Multimedia::*type)() const = &Multimedia::get_type;
-    int (Multimedia::*duree)() const = &Multimedia::get_duree;
-    std::string (Auteur::*nom)() const = &Auteur::get_nom;
-    std::string (Auteur::*prenom)() const = &Auteur::get_prenom;
-    Date (Auteur::*naissance)() const = &Auteur::get_naissance;
-    int (Date::*jour)() const = &Date::get_jour;
-    int (Date::*mois)() const = &Date::get_mois;
-    int (Date::*annee)() const = &Date::get_annee;
-    void (Date::*setJour)(const int&) = &Date::set_jour;
-    void (Date::*setMois)(const int&) = &Date::set_mois;
-    void (Date::*setAnnee)(const int&) = &Date::set_annee;
+    Auteur* (Ouvrage::*const auteur)() const = &Ouvrage::get_auteur;
+    std::string (Ouvrage::*const titre)() const = &Ouvrage::get_titre;
+    Date (Ouvrage::*const parution)() const = &Ouvrage::get_parution;
+    int (Ouvrage::*const pages)() const = &Ouvrage::get_nbPage;
+    int (Livre::*const livrePages)() const = &Livre::get_nbPage;
+    TypeLivre (Livre::*const categorie)() const = &Livre::get_categorie;
+    int (Periodique::*const nParution)() const = &Periodique::get_nParution;
+    int (Periodique::*const nbArticles)() const = &Periodique::get_nbArticles;
+    Periodicite (Periodique::*const periode)() const = &Periodique::get_periode;
+    TypeMedia (Multimedia::*const type)() const = &Multimedia::get_type;
+    int (Multimedia::*const duree)() const = &Multimedia::get_duree;
+    std::string (Auteur::*const nom)() const = &Auteur::get_nom;
+    std::string (Auteur::*const prenom)() const = &Auteur::get_prenom;
+    Date (Auteur::*const naissance)() const = &Auteur::get_naissance;
+    int (Date::*const jour)() const = &Date::get_jour;
+    int (Date::*const mois)() const = &Date::get_mois;
+    int (Date::*const annee)() const = &Date::get_annee;
+    void (Date::*const setJour)(const int&) = &Date::set_jour;
+    void (Date::*const setMois)(const int&) = &Date::set_mois;
+    void (Date::*const setAnnee)(const int&) = &Date::set_annee;
 
-    const Auteur& a = *(livre.*auteur)();
-    Date d = (livre.*parution)();
-    (d.*setJour)(2);
-    (d.*setMois)(3);
-    (d.*setAnnee)(1870);
-    std::cout << "members\t" << (a.*nom)() << '|' << (a.*prenom)() << '|' << (a.*naissance)() << '|'
-              << (livre.*titre)() << '|' << (livre.*pages)() << '|' << (livre.*livrePages)() << '|'
-              << static_cast<int>((livre.*categorie)()) << '|' << (periodique.*nParution)() << '|'
-              << (periodique.*nbArticles)() << '|' << static_cast<int>((periodique.*periode)())
-              << '|' << static_cast<int>((multimedia.*type)()) << '|' << (multimedia.*duree)()
-              << '|' << (d.*jour)() << '/' << (d.*mois)() << '/' << (d.*annee)() << '\n';
+    const Auteur& author = *(livre.*auteur)();
+    // NOLINTNEXTLINE(misc-const-correctness): set through its setters' pointers, which it misses
+    Date date = (livre.*parution)();
+    (date.*setJour)(2);
+    (date.*setMois)(3);
+    (date.*setAnnee)(1870);
+    std::cout << "members\t" << (author.*nom)() << '|' << (author.*prenom)() << '|'
+              << (author.*naissance)() << '|' << (livre.*titre)() << '|' << (livre.*pages)() << '|'
+              << (livre.*livrePages)() << '|' << static_cast<int>((livre.*categorie)()) << '|'
+              << (periodique.*nParution)() << '|' << (periodique.*nbArticles)() << '|'
+              << static_cast<int>((periodique.*periode)()) << '|'
+              << static_cast<int>((multimedia.*type)()) << '|' << (multimedia.*duree)() << '|'
+              << (date.*jour)() << '/' << (date.*mois)() << '/' << (date.*annee)() << '\n';
 }
 
 void line(const char* what, const Ouvrage& o)

@@ -166,7 +166,8 @@ elseif(CATALOGUE_GIT)
 endif()
 
 # pkg-config, for the package tests (package.meson.installed) and those below.
-find_test_tool(CATALOGUE_PKG_CONFIG "package.pkg_config, package.pc_dirs and package.meson.installed"
+find_test_tool(CATALOGUE_PKG_CONFIG
+    "package.pkg_config.*, package.pc_dirs.*, package.install.space and package.meson.installed.*"
     pkg-config pkgconf)
 
 # The package tests install into the build tree, which an absolute install dir would leave.
@@ -190,7 +191,6 @@ endif()
 # multiarch libdir, as a distribution builds it, and of absolute dirs.
 # Also from a prefix with a space in its path, which the .pc file escapes.
 if(CATALOGUE_PKG_CONFIG AND package_tests)
-    set(space_prefix "${outside}/prefix with space")
     add_test(NAME package.install.space COMMAND ${CMAKE_COMMAND} -DTREES=${PROJECT_BINARY_DIR}
         "-DPREFIX=${space_prefix}" ${install_script})
     set_tests_properties(package.install.space PROPERTIES FIXTURES_SETUP installed.space

@@ -53,6 +53,7 @@ foreach(component runtime program development)
         CONTENT "$<JOIN:${${component}},\n>${end}")
 endforeach()
 set(prefix ${outside}/prefix)
+set(space_prefix "${outside}/prefix with space")
 set(install_script -DCONFIG=$<CONFIG> -P ${CMAKE_CURRENT_SOURCE_DIR}/install.cmake)
 foreach(component Runtime Program Development)
     string(TOLOWER ${component} name)
@@ -289,29 +290,33 @@ if(CATALOGUE_MESON AND NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
         endforeach()
     endforeach()
     # The README's Meson example, through pkg-config, installed: it starts with no
-    # LD_LIBRARY_PATH, as the find_package one does above.
+    # LD_LIBRARY_PATH, as the find_package one does above; also from the prefix
+    # with a space in it (package.install.space), whose library is this tree's.
+    # Each case: the prefix, its fixture and the library that it must load.
     if(CATALOGUE_PKG_CONFIG)
-        set(name package.meson.installed)
-        set(dir ${outside}/${name})
-        add_test(NAME ${name}.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${dir})
-        add_test(NAME ${name}.configure COMMAND ${meson_env} PKG_CONFIG=${CATALOGUE_PKG_CONFIG}
-            ${CATALOGUE_MESON} setup ${dir} ${PROJECT_SOURCE_DIR}/examples/meson
-            --pkg-config-path ${meson_prefix}/${lib}/pkgconfig --prefix ${dir}/installed)
-        add_test(NAME ${name}.install COMMAND ${CATALOGUE_MESON} install -C ${dir})
-        add_test(NAME ${name}.test COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
-            ${CMAKE_COMMAND} -DCOMMAND=${dir}/installed/bin/listing
-            -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/listing.txt ${check_output})
-        add_test(NAME ${name}.linked COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
-            -DBINARY=${dir}/installed/bin/listing -DEXPECT=shared
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/linked.cmake)
-        set(fixtures variants.shared_then_static)
-        foreach(step clean configure install)
-            set_tests_properties(${name}.${step} PROPERTIES FIXTURES_SETUP ${name}.${step}
+        foreach(case "package.meson.installed;${meson_prefix};variants.shared_then_static;shared"
+                "package.meson.installed.space;${space_prefix};installed.space;${variant}")
+            list(POP_FRONT case name installed_prefix fixtures expect)
+            set(dir ${outside}/${name})
+            add_test(NAME ${name}.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${dir})
+            add_test(NAME ${name}.configure COMMAND ${meson_env} PKG_CONFIG=${CATALOGUE_PKG_CONFIG}
+                ${CATALOGUE_MESON} setup ${dir} ${PROJECT_SOURCE_DIR}/examples/meson
+                --pkg-config-path ${installed_prefix}/${lib}/pkgconfig --prefix ${dir}/installed)
+            add_test(NAME ${name}.install COMMAND ${clean_env} ${CATALOGUE_MESON} install -C ${dir})
+            add_test(NAME ${name}.test COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
+                ${CMAKE_COMMAND} -DCOMMAND=${dir}/installed/bin/listing
+                -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/listing.txt ${check_output})
+            add_test(NAME ${name}.linked COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
+                -DBINARY=${dir}/installed/bin/listing -DEXPECT=${expect}
+                -P ${CMAKE_CURRENT_SOURCE_DIR}/linked.cmake)
+            foreach(step clean configure install)
+                set_tests_properties(${name}.${step} PROPERTIES FIXTURES_SETUP ${name}.${step}
+                    FIXTURES_REQUIRED "${fixtures}" LABELS outside)
+                list(APPEND fixtures ${name}.${step})
+            endforeach()
+            set_tests_properties(${name}.test ${name}.linked PROPERTIES
                 FIXTURES_REQUIRED "${fixtures}" LABELS outside)
-            list(APPEND fixtures ${name}.${step})
         endforeach()
-        set_tests_properties(${name}.test ${name}.linked PROPERTIES
-            FIXTURES_REQUIRED "${fixtures}" LABELS outside)
     endif()
 elseif(CATALOGUE_MESON AND CMAKE_CROSSCOMPILING)
     message(STATUS "package.meson left out: Meson builds for this machine, and this is a cross build")
