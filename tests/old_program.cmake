@@ -55,9 +55,21 @@ foreach(headers IN LISTS old_program_variants)
             copy_if_different $<TARGET_FILE:catalogue_model> $<TARGET_FILE_DIR:old_program_${headers}>)
     endif()
     add_built_programs(old_program.${headers} old_program_${headers})
+    # What it writes is what every function of the release does: a difference
+    # is a break, shown line by line.
+    set(built_on "on the headers of the release")
+    if(headers STREQUAL "current_headers")
+        set(built_on "from the release's sources on the current headers")
+    endif()
+    string(CONCAT break "Lines with - are what the program, built ${built_on}, wrote on the "
+        "release's library, lines with + what it writes now: programs and plugins built against "
+        "1.x rely on what each function does and on the records it writes, which 1.x keeps. "
+        "Revert the change, or make it in a new major version (docs/binary-compatibility.md).")
     add_test(NAME old_program.${headers}
         COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${emulator};$<TARGET_FILE:old_program_${headers}>"
-        -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/old_program.txt ${check_output})
+        -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/old_program.txt
+        -DWRITTEN=${CMAKE_CURRENT_BINARY_DIR}/old_program_${headers}.txt "-DBREAK=${break}"
+        ${check_output})
     set_tests_properties(old_program.${headers} PROPERTIES
         FIXTURES_REQUIRED old_program.${headers}.build)
 endforeach()
