@@ -2,8 +2,11 @@
 # SPDX-License-Identifier: MIT
 """What a program compiles into itself from the public headers, without debug
 information: the sizes and alignments of the classes, their fields' offsets,
-sizes and types, what their special members allow, the enumerations' scopes,
-underlying types and values.
+sizes and types (every field, with a default member initializer or without),
+their bases' offsets, their vtable pointer, where the own field of a user's
+class derived from each one lies (after the class's data, in its tail padding
+where it has some), what their special members allow, the enumerations'
+scopes, underlying types and values.
 
   abi_layout.py generate HEADERS_DIR OUTPUT
       writes a program that prints these facts of the classes and enumerations
@@ -24,7 +27,8 @@ import sys
 
 ENUM = re.compile(r"enum\s+(class\s+)?(\w+)\s*(?::\s*([\w:]+))?\s*\{([^}]*)\}")
 CLASS = re.compile(r"class\s+(?:CATALOGUE_EXPORT\s+)?(\w+)\s*(?::\s*public\s+(\w+))?\s*\{(.*?)\n\};", re.S)
-FIELD = re.compile(r"^\s*((?:const\s+)?[\w:]+\s*\**)\s*(\w+)\s*;\s*$", re.M)
+# A field, with or without a default member initializer (= value, or braces).
+FIELD = re.compile(r"^\s*((?:const\s+)?[\w:]+\s*\**)\s*(\w+)\s*(?:=[^;{}()]*|\{[^;{}]*\})?;\s*$", re.M)
 TRAITS = ["default_constructible", "copy_constructible", "copy_assignable",
           "nothrow_copy_constructible", "nothrow_copy_assignable", "nothrow_destructible",
           "polymorphic", "abstract", "final"]
@@ -45,6 +49,29 @@ template <class Field> std::ptrdiff_t offset(Field field)
     static_assert(sizeof field == sizeof bytes, "a field's pointer is its offset");
     std::memcpy(&bytes, &field, sizeof bytes);
     return bytes;
+}
+// A user's class derived from Base, whose own field follows the base's: in its
+// tail padding where it has some. A final class has none.
+template <class Base, bool = std::is_final_v<Base>> struct Derived : Base {
+    char own;
+};
+template <class Base> struct Derived<Base, true> {
+};
+template <class Base> long long derived_offset()
+{
+    if constexpr (std::is_final_v<Base>) {
+        return -1;
+    } else {
+        return offset(&Derived<Base>::own);
+    }
+}
+// Where a base lies in an object of Class: built in a buffer of its size, which
+// no constructor runs on.
+template <class Class, class Base> long long base_offset()
+{
+    alignas(Class) static unsigned char buffer[sizeof(Class)];
+    auto* object = reinterpret_cast<Class*>(buffer);
+    return reinterpret_cast<unsigned char*>(static_cast<Base*>(object)) - buffer;
 }
 const char* yes(bool is) { return is ? "yes" : "no"; }
 void fact(const char* subject, const char* what, long long value)
@@ -90,6 +117,12 @@ def generate(headers, output):
             if base:
                 facts.append('fact("%s", "public base %s", yes(std::is_convertible_v<%s*, %s*>));'
                              % (name, base, name, base))
+                facts.append('fact("%s", "offset of base %s", base_offset<%s, %s>());'
+                             % (name, base, name, base))
+            facts.append('fact("%s", "vtable pointer", std::is_polymorphic_v<%s> ? "at offset 0" : "none");'
+                         % (name, name))
+            facts.append('fact("%s", "offset of a derived class\'s own field", derived_offset<%s>());'
+                         % (name, name))
             for trait in TRAITS:
                 facts.append('fact("%s", "%s", yes(std::is_%s_v<%s>));'
                              % (name, trait.replace("_", " "), trait, name))
@@ -121,6 +154,8 @@ REASONS = {
                        "enumeration with the released underlying type",
     "signed": "a program built on the released headers reads the enumeration's values "
               "with the released signedness",
+    "vtable pointer": "a program built on the released headers calls the virtual functions "
+                      "through the vtable pointer and lays the fields out after it",
     "scoped": "a scoped enumeration's names stay in its scope: unscoped, they clash with "
               "users' own names, and convert to int",
 }
@@ -131,6 +166,12 @@ def reason(subject, what):
         what = "type"
     if what.startswith("public base"):
         return "users' code converts it to its released base"
+    if what.startswith("offset of base"):
+        return ("a program built on the released headers finds the base at the released offset "
+                "when it converts a pointer or a reference")
+    if what.startswith("offset of a derived"):
+        return ("a class derived from it in users' code puts its own fields where the released "
+                "class ended, its tail padding included, where the library now writes its own")
     return REASONS.get(what, "users' code builds, copies and destroys it as the released "
                              "declarations allow")
 

@@ -96,6 +96,9 @@ add_custom_command(OUTPUT ${layout_source}
     COMMAND ${CATALOGUE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py generate
         ${released_headers}/catalogue ${layout_source}
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py ${layout_headers} VERBATIM)
+# Its users' classes derived from Ouvrage hide its virtual assignment, as
+# old_program's do.
+set_source_files_properties(${layout_source} PROPERTIES COMPILE_OPTIONS "-Wno-overloaded-virtual")
 foreach(headers current_headers released_headers)
     add_executable(abi_layout_${headers} ${layout_source})
     target_include_directories(abi_layout_${headers} PRIVATE
