@@ -76,6 +76,31 @@ function(sort_nodes out)
     set(${out} ${keyed} PARENT_SCOPE)
 endfunction()
 
+# The word at address <at> of the library as the file holds it, in hexadecimal,
+# from the sections that vtable_words read.
+function(stored_word out at)
+    foreach(section IN LISTS sections)
+        string(REGEX REPLACE ".* ([0-9a-f]+) ([0-9a-f]+) ([0-9a-f]+)$" "\\1;\\2;\\3" place "${section}")
+        list(GET place 0 address)
+        list(GET place 1 offset)
+        list(GET place 2 size)
+        math(EXPR start "0x${address}")
+        math(EXPR end "0x${address} + 0x${size}")
+        if(start GREATER 0 AND at GREATER_EQUAL start AND at LESS end)
+            math(EXPR position "0x${offset} + ${at} - ${start}")
+            file(READ ${LIBRARY} bytes OFFSET ${position} LIMIT ${WORD} HEX)
+            if(NOT big_endian)
+                string(REGEX MATCHALL ".." bytes "${bytes}")
+                list(REVERSE bytes)
+                list(JOIN bytes "" bytes)
+            endif()
+            set(${out} ${bytes} PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    message(FATAL_ERROR "no section of ${LIBRARY} holds the address ${at}")
+endfunction()
+
 # Each exported vtable's words that the loader fills in, as "<vtable> <word>
 # <symbol>", sorted: the typeinfo, then the virtual functions in their slots.
 function(vtable_words out)
@@ -84,7 +109,26 @@ function(vtable_words out)
     string(REGEX MATCHALL "[0-9a-f]+ [0-9a-f]+ [A-Za-z] _ZTV[^@\n]*" vtables "${listing}")
     execute_process(COMMAND ${READELF} -rW ${LIBRARY}
         COMMAND_ERROR_IS_FATAL ANY OUTPUT_VARIABLE relocations)
+    # The columns are Offset, Info, Type, then, where a relocation names a
+    # symbol, its value and name; the addend follows where the heading names
+    # an Addend column (RELA: "+ <addend>" after a name, or alone), and is
+    # otherwise the word that the loader adjusts, in the file (REL: mips64el,
+    # whose lines name a second and a third type on lines of their own).
+    set(explicit_addend OFF)
+    if(relocations MATCHES "\n *Offset +Info +Type +Sym[^\n]*Name \\+ Addend")
+        set(explicit_addend ON)
+    endif()
     string(REGEX MATCHALL "\n[0-9a-f]+ +[0-9a-f]+ +[A-Za-z0-9_]+[^\n]*" relocations "${relocations}")
+    if(NOT explicit_addend)
+        # Where each word lies in the file: the sections' addresses and offsets.
+        execute_process(COMMAND ${READELF} -hSW ${LIBRARY}
+            COMMAND_ERROR_IS_FATAL ANY OUTPUT_VARIABLE sections)
+        set(big_endian OFF)
+        if(sections MATCHES "Data: +[^\n]*big endian")
+            set(big_endian ON)
+        endif()
+        string(REGEX MATCHALL " [.][^ ]+ +[A-Z_]+ +[0-9a-f]+ [0-9a-f]+ [0-9a-f]+" sections "${sections}")
+    endif()
     # A slot that the loader fills with an address in the library names the
     # local function there, from the full symbol table.
     execute_process(COMMAND ${NM} --defined-only ${LIBRARY} OUTPUT_VARIABLE locals ERROR_QUIET)
@@ -104,11 +148,15 @@ function(vtable_words out)
             if(at GREATER_EQUAL start AND at LESS end)
                 math(EXPR word "(${at} - ${start}) / ${WORD}")
                 list(LENGTH fields count)
-                if(count GREATER 5)
+                if(count GREATER_EQUAL 5)
                     list(GET fields 4 target)
                     string(REGEX REPLACE "@.*" "" target "${target}")
                 else()
-                    list(GET fields -1 addend)
+                    if(explicit_addend)
+                        list(GET fields -1 addend)
+                    else()
+                        stored_word(addend ${at})
+                    endif()
                     math(EXPR addend "0x${addend}" OUTPUT_FORMAT HEXADECIMAL)
                     string(REGEX REPLACE "^0x" "" addend "${addend}")
                     set(target "(an address in the library)")
