@@ -74,6 +74,32 @@ foreach(headers IN LISTS old_program_variants)
         FIXTURES_REQUIRED old_program.${headers}.build)
 endforeach()
 
+# A program written against 1.0's module imports the current one, in the
+# trees that build it: each name that the module exported (the classes, the
+# enumerations and their enumerators, the output operators) is still there,
+# which old_module_user.build shows, naming the line, and the program writes
+# what it wrote.
+if(CATALOGUE_BUILD_MODULE)
+    add_executable(old_module_user old_module_user.cpp)
+    target_link_libraries(old_module_user PRIVATE
+        catalogue::module catalogue_warnings catalogue_sanitizers)
+    set_target_properties(old_module_user PROPERTIES CXX_SCAN_FOR_MODULES ON)
+    if(WIN32 AND BUILD_SHARED_LIBS)
+        add_custom_command(TARGET old_module_user POST_BUILD COMMAND ${CMAKE_COMMAND} -E
+            copy_if_different $<TARGET_FILE:catalogue_model> $<TARGET_FILE_DIR:old_module_user>)
+    endif()
+    add_built_programs(old_module_user old_module_user)
+    string(CONCAT break "Lines with - are what the program, built on 1.0's module, wrote, lines "
+        "with + what it writes now: 1.x keeps what each function does. Revert the change, or "
+        "make it in a new major version (docs/binary-compatibility.md).")
+    add_test(NAME old_module_user
+        COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${emulator};$<TARGET_FILE:old_module_user>"
+        -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/old_module_user.txt
+        -DWRITTEN=${CMAKE_CURRENT_BINARY_DIR}/old_module_user.txt "-DBREAK=${break}"
+        ${check_output})
+    set_tests_properties(old_module_user PROPERTIES FIXTURES_REQUIRED old_module_user.build)
+endif()
+
 # What a program compiles into itself from the headers, which a build without
 # debug information holds too: abi_layout.py writes, from the released headers,
 # a program that prints the facts of their types (sizes, alignments, fields'
