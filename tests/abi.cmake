@@ -61,6 +61,7 @@ endforeach()
 set(abi_command ${CMAKE_COMMAND} -DLIBRARY=${abi_library} -DNM=${CMAKE_NM}
     -DSYMBOLS=${baseline}.symbols -DVTABLES=${baseline}.vtables -DWORD=${CMAKE_SIZEOF_VOID_P}
     -DBASELINE=${description} -DRELEASED=${released_description}
+    -DABI_DIR=${PROJECT_SOURCE_DIR}/abi -DMAJOR=${PROJECT_VERSION_MAJOR}
     -DREADELF=${CMAKE_READELF} -DOBJECTS_DIR=${abi_objects}
     -DABIDIFF=${CATALOGUE_ABIDIFF} -DABIDW=${CATALOGUE_ABIDW} -DCXXFILT=${CATALOGUE_CXXFILT}
     -DHEADERS=${PROJECT_SOURCE_DIR}/include -DPYTHON=${CATALOGUE_PYTHON}
@@ -79,6 +80,13 @@ if(TARGET catalogue_model AND BUILD_SHARED_LIBS)
         -DBUILD_HEADERS=${CATALOGUE_BUILD_INCLUDEDIR}/catalogue
         -DRELEASED_HEADERS=${baseline}.include/catalogue ${abi_script} VERBATIM)
     add_dependencies(abi-baseline catalogue_model)
+    # A later release of the major version stores its own interface, once:
+    # its symbols with their versions, its vtables' words and its headers, in
+    # abi/releases/<version>/, which every check compares with too.
+    add_custom_target(abi-release COMMAND ${abi_command} -DMODE=release
+        -DVERSION=${PROJECT_VERSION} -DBUILD_HEADERS=${CATALOGUE_BUILD_INCLUDEDIR}/catalogue
+        ${abi_script} VERBATIM)
+    add_dependencies(abi-release catalogue_model)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/abi)
 endif()
 if(NOT EXISTS ${baseline}.symbols)

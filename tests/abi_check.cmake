@@ -25,7 +25,42 @@
 #   write    stores them all (with ABIDW) for a new major version, never over an old
 #            one, and the headers of BUILD_HEADERS in RELEASED_HEADERS; a second
 #            compiler's tree adds its description to the same symbols.
+#   release  stores, for a later release of the major version (VERSION), its
+#            symbols, vtables' words and headers in ABI_DIR/releases/<VERSION>/,
+#            never over a stored one, with their digests.
+# Each stored release of MAJOR under ABI_DIR (abi_releases.cmake) is compared
+# with too: its symbols and their versions, its vtables' words.
 cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/abi_releases.cmake)
+
+# The directories of the releases of MAJOR after its first, each stored by
+# abi-release.
+function(later_releases out)
+    set(directories)
+    if(ABI_DIR)
+        stored_releases(releases ${ABI_DIR} ${MAJOR})
+        list(POP_FRONT releases)
+        foreach(release IN LISTS releases)
+            string(REGEX REPLACE "^([^|]+)[|].*" "\\1" version "${release}")
+            list(APPEND directories ${ABI_DIR}/releases/${version})
+        endforeach()
+    endif()
+    set(${out} ${directories} PARENT_SCOPE)
+endfunction()
+
+# The lines of the file <name> of each later release, after those of <first>.
+function(stored_lines out first name)
+    file(STRINGS ${first} lines)
+    later_releases(directories)
+    foreach(directory IN LISTS directories)
+        if(EXISTS ${directory}/${name})
+            file(STRINGS ${directory}/${name} more)
+            list(APPEND lines ${more})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES lines)
+    set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
 
 function(exported_symbols out)
     execute_process(COMMAND ${NM} -D --defined-only --extern-only ${LIBRARY}
@@ -178,7 +213,8 @@ endfunction()
 # vtable derived from it, its thunks, its VTT and construction vtables. Each is
 # a break, not an addition for a new node.
 function(vtable_breaks out)
-    file(STRINGS ${VTABLES} stored_words)
+    get_filename_component(vtables_name ${VTABLES} NAME)
+    stored_lines(stored_words ${VTABLES} ${vtables_name})
     set(classes)
     foreach(word IN LISTS stored_words)
         if(word MATCHES "^_ZTV([0-9]+[A-Za-z0-9_]+) ")
@@ -234,6 +270,14 @@ if(MODE STREQUAL "symbols")
         "\\1@@\\3")
     list(TRANSFORM released REPLACE ".*<elf-symbol name='([^']+)'( size='[0-9]+')? version='([^']+)'.*"
         "\\1@\\3")
+    # Each later release's symbols, with the versions it gave them.
+    later_releases(directories)
+    get_filename_component(symbols_name ${SYMBOLS} NAME)
+    foreach(directory IN LISTS directories)
+        file(STRINGS ${directory}/${symbols_name} more)
+        list(APPEND released ${more})
+    endforeach()
+    list(REMOVE_DUPLICATES released)
     set(released_nodes ${released})
     list(TRANSFORM released_nodes REPLACE ".*@" "")
     list(REMOVE_DUPLICATES released_nodes)
@@ -310,7 +354,13 @@ elseif(MODE STREQUAL "vtables")
     # The vtables of a release keep their words; a new class's vtable is an
     # addition, which abi.symbols has listed with the class's other symbols.
     vtable_words(built)
-    file(STRINGS ${VTABLES} stored_words)
+    # The words of every stored release's vtables: 1.0's, and a class's that a
+    # later release added.
+    get_filename_component(vtables_name ${VTABLES} NAME)
+    stored_lines(stored_words ${VTABLES} ${vtables_name})
+    list(SORT stored_words)
+    list(JOIN stored_words "\n" stored_text)
+    file(WRITE ${LIBRARY}.released-vtables "${stored_text}\n")
     set(released_vtables ${stored_words})
     list(TRANSFORM released_vtables REPLACE " .*" "")
     list(REMOVE_DUPLICATES released_vtables)
@@ -352,8 +402,9 @@ elseif(MODE STREQUAL "vtables")
     endforeach()
     list(REMOVE_DUPLICATES differences)
     list(JOIN differences "\n    " differences)
-    fail_unless_stored("${kept}" ${VTABLES} vtables
-        "the words of a released class's vtable differ from ${VTABLES} (each line: a vtable, "
+    fail_unless_stored("${kept}" ${LIBRARY}.released-vtables vtables
+        "the words of a released class's vtable differ from those that the stored releases "
+        "hold, ${LIBRARY}.released-vtables (each line: a vtable, "
         "the word, what the loader puts there\; word 1 is the typeinfo, the virtual "
         "functions follow):\n    ${differences}\nEach breaks programs built against 1.0, and needs "
         "a new major version (docs/binary-compatibility.md). The built list is ${LIBRARY}.vtables.")
@@ -455,4 +506,35 @@ elseif(MODE STREQUAL "write")
         file(GLOB headers ${BUILD_HEADERS}/*.h)
         file(COPY ${headers} DESTINATION ${RELEASED_HEADERS})
     endif()
+    # Their digests, which abi.releases holds them to.
+    stored_releases(releases ${ABI_DIR} ${MAJOR})
+    list(GET releases 0 first)
+    string(REPLACE "|" ";" first "${first}")
+    list(GET first 1 glob)
+    list(GET first 2 digests)
+    release_digests(text ${ABI_DIR} ${glob} ${digests})
+    file(WRITE ${digests} "${text}")
+elseif(MODE STREQUAL "release")
+    # The first release of a major version is stored by abi-baseline.
+    if(VERSION MATCHES "^[0-9]+\\.0\\.0$")
+        message(STATUS "${VERSION} is the first release of its major version, whose stored "
+            "interface abi-baseline wrote: nothing more to store")
+        return()
+    endif()
+    set(directory ${ABI_DIR}/releases/${VERSION})
+    if(EXISTS ${directory})
+        message(FATAL_ERROR "${directory} is the stored interface of ${VERSION}, which its "
+            "release wrote, and stays as it is")
+    endif()
+    get_filename_component(symbols_name ${SYMBOLS} NAME)
+    get_filename_component(vtables_name ${VTABLES} NAME)
+    exported_symbols(built)
+    file(WRITE ${directory}/${symbols_name} "${built}")
+    vtable_words(words)
+    file(WRITE ${directory}/${vtables_name} "${words}")
+    file(GLOB headers ${BUILD_HEADERS}/*.h)
+    file(COPY ${headers} DESTINATION ${directory}/include/catalogue)
+    release_digests(text ${ABI_DIR} ${directory} ${directory}.sha256)
+    file(WRITE ${directory}.sha256 "${text}")
+    message(STATUS "stored the interface of ${VERSION} in ${directory}")
 endif()
