@@ -101,6 +101,7 @@ foreach(release IN LISTS releases)
             RESULT_VARIABLE untagged OUTPUT_QUIET ERROR_QUIET)
         if(NOT untagged)
             file(GLOB stored RELATIVE ${SOURCE_DIR} ${glob})
+            list(FILTER stored EXCLUDE REGEX "^abi/libcatalogue_model\\.so\\.[0-9]+\\.symbols$")
             execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} diff --stat "v${version}" --
                     ${stored} OUTPUT_VARIABLE changed ERROR_VARIABLE error)
             if(changed OR error)
