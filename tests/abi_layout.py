@@ -3,6 +3,7 @@
 """What a program compiles into itself from the public headers, without debug
 information: the sizes and alignments of the classes, their fields' offsets,
 sizes and types (every field, with a default member initializer or without),
+the signatures of their public member functions (noexcept aside),
 their bases' offsets, their vtable pointer, where the own field of a user's
 class derived from each one lies (after the class's data, in its tail padding
 where it has some), what their special members allow, the enumerations'
@@ -29,6 +30,10 @@ ENUM = re.compile(r"enum\s+(class\s+)?(\w+)\s*(?::\s*([\w:]+))?\s*\{([^}]*)\}")
 CLASS = re.compile(r"class\s+(?:CATALOGUE_EXPORT\s+)?(\w+)\s*(?::\s*public\s+(\w+))?\s*\{(.*?)\n\};", re.S)
 # A field, with or without a default member initializer (= value, or braces).
 FIELD = re.compile(r"^\s*((?:const\s+)?[\w:]+\s*\**)\s*(\w+)\s*(?:=[^;{}()]*|\{[^;{}]*\})?;\s*$", re.M)
+# A member function other than a constructor, a destructor or an operator: its
+# return type, name, parameters and qualifier, as a release declared it.
+METHOD = re.compile(r"^\s*(?:virtual\s+)?((?:const\s+)?[\w:]+\s*[*&]?)\s+(\w+)\(([^()]*)\)\s*(const)?"
+                    r"\s*(?:noexcept\s*)?(?:override\s*|final\s*)*(?:\{[^{}]*\}|;)\s*$", re.M)
 TRAITS = ["default_constructible", "copy_constructible", "copy_assignable",
           "nothrow_copy_constructible", "nothrow_copy_assignable", "nothrow_destructible",
           "polymorphic", "abstract", "final"]
@@ -126,6 +131,25 @@ def generate(headers, output):
             for trait in TRAITS:
                 facts.append('fact("%s", "%s", yes(std::is_%s_v<%s>));'
                              % (name, trait.replace("_", " "), trait, name))
+            # The public ones, named where unevaluated (decltype), which defines no inline
+            # function: one that returns a class by value would need the library's vtable.
+            public = "".join(re.findall(r"\bpublic:(.*?)(?=\b(?:private|protected):|$)", body, re.S))
+            for returned, method, parameters, const in METHOD.findall(public):
+                if method == name or returned in ("return", "using", "friend"):
+                    continue
+                # A parameter's type, without its name.
+                types = [re.sub(r"\s*\b\w+$", "", parameter.strip()) if re.search(
+                    r"[\w>&*]\s+\w+$", parameter.strip()) else parameter.strip()
+                         for parameter in parameters.split(",") if parameter.strip()]
+                signature = "%s (%s)%s" % (returned.replace(" ", ""), ", ".join(types),
+                                           " const" if const else "")
+                pointer = "%s (%s::*)(%s)%s" % (returned, name, ", ".join(types),
+                                                " const" if const else "")
+                # noexcept, added to a function that throws nothing, keeps its symbol and
+                # what its callers do.
+                facts.append('fact("%s::%s", "signature", std::is_same_v<decltype(&%s::%s), %s> '
+                             '|| std::is_same_v<decltype(&%s::%s), %s noexcept> ? "%s" : "another");'
+                             % (name, method, name, method, pointer, name, method, pointer, signature))
             for type_, field in FIELD.findall(body):
                 tag = "%s_%s" % (name, field)
                 tags.append("struct %s {\n    friend constexpr auto member(%s);\n};\n"
@@ -154,6 +178,9 @@ REASONS = {
                        "enumeration with the released underlying type",
     "signed": "a program built on the released headers reads the enumeration's values "
               "with the released signedness",
+    "signature": "a program built on the released headers calls it with the released "
+                 "parameters and reads what it returns as the released type, whose mangled "
+                 "name, without the return type, may not change",
     "vtable pointer": "a program built on the released headers calls the virtual functions "
                       "through the vtable pointer and lays the fields out after it",
     "scoped": "a scoped enumeration's names stay in its scope: unscoped, they clash with "

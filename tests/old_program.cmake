@@ -116,24 +116,42 @@ find_test_tool(CATALOGUE_PYTHON "abi.layout and abi.catalogue_model" python3)
 if(NOT CATALOGUE_PYTHON)
     return()
 endif()
-set(layout_source ${CMAKE_CURRENT_BINARY_DIR}/abi_layout.cpp)
-file(GLOB layout_headers ${released_headers}/catalogue/*.h)
-add_custom_command(OUTPUT ${layout_source}
-    COMMAND ${CATALOGUE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py generate
-        ${released_headers}/catalogue ${layout_source}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py ${layout_headers} VERBATIM)
-# Its users' classes derived from Ouvrage hide its virtual assignment, as
-# old_program's do.
-set_source_files_properties(${layout_source} PROPERTIES COMPILE_OPTIONS "-Wno-overloaded-virtual")
-foreach(headers current_headers released_headers)
-    add_executable(abi_layout_${headers} ${layout_source})
-    target_include_directories(abi_layout_${headers} PRIVATE
-        $<IF:$<STREQUAL:${headers},released_headers>,${released_headers},${CATALOGUE_BUILD_INCLUDEDIR}>)
-    target_compile_features(abi_layout_${headers} PRIVATE cxx_std_17)
-    target_link_libraries(abi_layout_${headers} PRIVATE catalogue_warnings)
+# Each stored release of the major version is compared so: the first one's
+# headers (abi.layout), and those that each later one stored
+# (abi.layout.<version>).
+set(layout_releases abi.layout ${released_headers})
+file(GLOB later_releases LIST_DIRECTORIES true
+    ${PROJECT_SOURCE_DIR}/abi/releases/${PROJECT_VERSION_MAJOR}.*)
+foreach(release IN LISTS later_releases)
+    if(IS_DIRECTORY ${release}/include/catalogue)
+        get_filename_component(version ${release} NAME)
+        list(APPEND layout_releases abi.layout.${version} ${release}/include)
+    endif()
 endforeach()
-add_built_programs(abi.layout abi_layout_current_headers abi_layout_released_headers)
-add_test(NAME abi.layout COMMAND ${CATALOGUE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py
-    compare $<TARGET_FILE:abi_layout_released_headers> $<TARGET_FILE:abi_layout_current_headers>
-    ${emulator})
-set_tests_properties(abi.layout PROPERTIES FIXTURES_REQUIRED abi.layout.build)
+set(layout_targets)
+while(layout_releases)
+    list(POP_FRONT layout_releases test release_headers)
+    string(REPLACE "." "_" target ${test})
+    set(layout_source ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
+    file(GLOB layout_headers ${release_headers}/catalogue/*.h)
+    add_custom_command(OUTPUT ${layout_source}
+        COMMAND ${CATALOGUE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py generate
+            ${release_headers}/catalogue ${layout_source}
+        DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py ${layout_headers} VERBATIM)
+    # Its users' classes derived from Ouvrage hide its virtual assignment, as
+    # old_program's do.
+    set_source_files_properties(${layout_source} PROPERTIES COMPILE_OPTIONS "-Wno-overloaded-virtual")
+    foreach(headers current_headers released_headers)
+        add_executable(${target}_${headers} ${layout_source})
+        target_include_directories(${target}_${headers} PRIVATE
+            $<IF:$<STREQUAL:${headers},released_headers>,${release_headers},${CATALOGUE_BUILD_INCLUDEDIR}>)
+        target_compile_features(${target}_${headers} PRIVATE cxx_std_17)
+        target_link_libraries(${target}_${headers} PRIVATE catalogue_warnings)
+        list(APPEND layout_targets ${target}_${headers})
+    endforeach()
+    add_test(NAME ${test} COMMAND ${CATALOGUE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py
+        compare $<TARGET_FILE:${target}_released_headers> $<TARGET_FILE:${target}_current_headers>
+        ${emulator})
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED abi.layout.build)
+endwhile()
+add_built_programs(abi.layout ${layout_targets})
