@@ -61,6 +61,7 @@ endforeach()
 set(abi_command ${CMAKE_COMMAND} -DLIBRARY=${abi_library} -DNM=${CMAKE_NM}
     -DSYMBOLS=${baseline}.symbols -DVTABLES=${baseline}.vtables -DWORD=${CMAKE_SIZEOF_VOID_P}
     -DBASELINE=${description} -DRELEASED=${released_description}
+    -DABI_DIR=${PROJECT_SOURCE_DIR}/abi -DMAJOR=${PROJECT_VERSION_MAJOR}
     -DREADELF=${CMAKE_READELF} -DOBJECTS=${abi_objects}
     -DABIDIFF=${CATALOGUE_ABIDIFF} -DABIDW=${CATALOGUE_ABIDW} -DCXXFILT=${CATALOGUE_CXXFILT}
     -DHEADERS=${PROJECT_SOURCE_DIR}/include -DPYTHON=${CATALOGUE_PYTHON}
@@ -79,6 +80,13 @@ if(TARGET catalogue_model AND BUILD_SHARED_LIBS)
         -DBUILD_HEADERS=${CATALOGUE_BUILD_INCLUDEDIR}/catalogue
         -DRELEASED_HEADERS=${baseline}.include/catalogue ${abi_script} VERBATIM)
     add_dependencies(abi-baseline catalogue_model)
+    # A later release of the major version stores its own interface, once:
+    # its symbols with their versions, its vtables' words and its headers, in
+    # abi/releases/<version>/, which every check compares with too.
+    add_custom_target(abi-release COMMAND ${abi_command} -DMODE=release
+        -DVERSION=${PROJECT_VERSION} -DBUILD_HEADERS=${CATALOGUE_BUILD_INCLUDEDIR}/catalogue
+        ${abi_script} VERBATIM)
+    add_dependencies(abi-release catalogue_model)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/abi)
 endif()
 if(NOT EXISTS ${baseline}.symbols)
@@ -158,7 +166,7 @@ if(abi_prefix STREQUAL "abi" AND CATALOGUE_PYTHON)
     set(cases
         unchanged 0 unchanged - pass
         added_filtered 0 added_filtered - pass
-        added 4 added_released_node - "added to a released node: .method int Date::sum"
+        added 4 added_released_node - "added to a released node: .method int Date::sum.*a new node, CATALOGUE_1\\.1, which inherits CATALOGUE_1\\.0"
         removed_and_added 4 removed_and_added - fail
         symbol_removed 4 symbol_removed - fail
         changed 4 changed - fail
@@ -185,7 +193,8 @@ if(abi_prefix STREQUAL "abi" AND CATALOGUE_PYTHON)
         virtual_added 4 virtual_added - "Livre: member function insertion 'method virtual int Livre::pages\\(\\) const'"
         enumerator_inserted 4 enumerator_inserted - "enumerator insertion 'Periodicite::hebdomadaire' value '1'\n.*enumerator change 'Periodicite::mensule' from value '1' to '2'"
         enumeration_narrowed 4 enumeration_narrowed - "Multimedia::type \\(TypeMedia\\): size 32 to 8 bits"
-        soname 4 soname - "the SONAME, which only a new major version changes")
+        soname 4 soname - "the SONAME, which only a new major version changes"
+        tail_padding 4 tail_padding - "Auteur::naissance: its type Date changed\n *Date: data member insertion 'int rejets', at offset 160 \\(in bits\\)\nIt breaks")
     set(reports ${CMAKE_CURRENT_SOURCE_DIR}/abi_reports)
     while(cases)
         list(POP_FRONT cases name status report harmless expected)
@@ -202,4 +211,13 @@ if(abi_prefix STREQUAL "abi" AND CATALOGUE_PYTHON)
             set_tests_properties(abi.judge.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}")
         endif()
     endwhile()
+    # The verdict follows the report whole, on its stream: CMake's
+    # execute_process, which reads two streams, would splice one into the
+    # other. A stand-in for abidiff writes a stored report and returns its
+    # status; the standard error is left out.
+    add_test(NAME abi.judge.report_then_verdict COMMAND sh -c "\"$0\" \"$@\" 2>/dev/null"
+        ${CATALOGUE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/abi_judge.py compare sh -c "cat \"$2\"; exit 4"
+        abidiff ${PROJECT_SOURCE_DIR}/abi/libcatalogue_model.so.1.abi ${reports}/tail_padding.txt)
+    set_tests_properties(abi.judge.report_then_verdict PROPERTIES PASS_REGULAR_EXPRESSION
+        "Periodique.h:24:1:\n +type size hasn't changed\n +no base class change \\(1 filtered\\).\n +no member function changes \\(4 filtered\\).\n+a change of the binary interface \\(abidiff: 4\\):\n")
 endif()

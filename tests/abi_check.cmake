@@ -26,7 +26,42 @@
 #   write    stores them all (with ABIDW) for a new major version, never over an old
 #            one, and the headers of BUILD_HEADERS in RELEASED_HEADERS; a second
 #            compiler's tree adds its description to the same symbols.
+#   release  stores, for a later release of the major version (VERSION), its
+#            symbols, vtables' words and headers in ABI_DIR/releases/<VERSION>/,
+#            never over a stored one, with their digests.
+# Each stored release of MAJOR under ABI_DIR (abi_releases.cmake) is compared
+# with too: its symbols and their versions, its vtables' words.
 cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/abi_releases.cmake)
+
+# The directories of the releases of MAJOR after its first, each stored by
+# abi-release.
+function(later_releases out)
+    set(directories)
+    if(ABI_DIR)
+        stored_releases(releases ${ABI_DIR} ${MAJOR})
+        list(POP_FRONT releases)
+        foreach(release IN LISTS releases)
+            string(REGEX REPLACE "^([^|]+)[|].*" "\\1" version "${release}")
+            list(APPEND directories ${ABI_DIR}/releases/${version})
+        endforeach()
+    endif()
+    set(${out} ${directories} PARENT_SCOPE)
+endfunction()
+
+# The lines of the file <name> of each later release, after those of <first>.
+function(stored_lines out first name)
+    file(STRINGS ${first} lines)
+    later_releases(directories)
+    foreach(directory IN LISTS directories)
+        if(EXISTS ${directory}/${name})
+            file(STRINGS ${directory}/${name} more)
+            list(APPEND lines ${more})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES lines)
+    set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
 
 function(exported_symbols out)
     execute_process(COMMAND ${NM} -D --defined-only --extern-only ${LIBRARY}
@@ -77,6 +112,31 @@ function(sort_nodes out)
     set(${out} ${keyed} PARENT_SCOPE)
 endfunction()
 
+# The word at address <at> of the library as the file holds it, in hexadecimal,
+# from the sections that vtable_words read.
+function(stored_word out at)
+    foreach(section IN LISTS sections)
+        string(REGEX REPLACE ".* ([0-9a-f]+) ([0-9a-f]+) ([0-9a-f]+)$" "\\1;\\2;\\3" place "${section}")
+        list(GET place 0 address)
+        list(GET place 1 offset)
+        list(GET place 2 size)
+        math(EXPR start "0x${address}")
+        math(EXPR end "0x${address} + 0x${size}")
+        if(start GREATER 0 AND at GREATER_EQUAL start AND at LESS end)
+            math(EXPR position "0x${offset} + ${at} - ${start}")
+            file(READ ${LIBRARY} bytes OFFSET ${position} LIMIT ${WORD} HEX)
+            if(NOT big_endian)
+                string(REGEX MATCHALL ".." bytes "${bytes}")
+                list(REVERSE bytes)
+                list(JOIN bytes "" bytes)
+            endif()
+            set(${out} ${bytes} PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    message(FATAL_ERROR "no section of ${LIBRARY} holds the address ${at}")
+endfunction()
+
 # Each exported vtable's words that the loader fills in, as "<vtable> <word>
 # <symbol>", sorted: the typeinfo, then the virtual functions in their slots.
 function(vtable_words out)
@@ -85,7 +145,26 @@ function(vtable_words out)
     string(REGEX MATCHALL "[0-9a-f]+ [0-9a-f]+ [A-Za-z] _ZTV[^@\n]*" vtables "${listing}")
     execute_process(COMMAND ${READELF} -rW ${LIBRARY}
         COMMAND_ERROR_IS_FATAL ANY OUTPUT_VARIABLE relocations)
+    # The columns are Offset, Info, Type, then, where a relocation names a
+    # symbol, its value and name; the addend follows where the heading names
+    # an Addend column (RELA: "+ <addend>" after a name, or alone), and is
+    # otherwise the word that the loader adjusts, in the file (REL: mips64el,
+    # whose lines name a second and a third type on lines of their own).
+    set(explicit_addend OFF)
+    if(relocations MATCHES "\n *Offset +Info +Type +Sym[^\n]*Name \\+ Addend")
+        set(explicit_addend ON)
+    endif()
     string(REGEX MATCHALL "\n[0-9a-f]+ +[0-9a-f]+ +[A-Za-z0-9_]+[^\n]*" relocations "${relocations}")
+    if(NOT explicit_addend)
+        # Where each word lies in the file: the sections' addresses and offsets.
+        execute_process(COMMAND ${READELF} -hSW ${LIBRARY}
+            COMMAND_ERROR_IS_FATAL ANY OUTPUT_VARIABLE sections)
+        set(big_endian OFF)
+        if(sections MATCHES "Data: +[^\n]*big endian")
+            set(big_endian ON)
+        endif()
+        string(REGEX MATCHALL " [.][^ ]+ +[A-Z_]+ +[0-9a-f]+ [0-9a-f]+ [0-9a-f]+" sections "${sections}")
+    endif()
     # A slot that the loader fills with an address in the library names the
     # local function there, from the full symbol table.
     execute_process(COMMAND ${NM} --defined-only ${LIBRARY} OUTPUT_VARIABLE locals ERROR_QUIET)
@@ -105,11 +184,15 @@ function(vtable_words out)
             if(at GREATER_EQUAL start AND at LESS end)
                 math(EXPR word "(${at} - ${start}) / ${WORD}")
                 list(LENGTH fields count)
-                if(count GREATER 5)
+                if(count GREATER_EQUAL 5)
                     list(GET fields 4 target)
                     string(REGEX REPLACE "@.*" "" target "${target}")
                 else()
-                    list(GET fields -1 addend)
+                    if(explicit_addend)
+                        list(GET fields -1 addend)
+                    else()
+                        stored_word(addend ${at})
+                    endif()
                     math(EXPR addend "0x${addend}" OUTPUT_FORMAT HEXADECIMAL)
                     string(REGEX REPLACE "^0x" "" addend "${addend}")
                     set(target "(an address in the library)")
@@ -131,7 +214,8 @@ endfunction()
 # vtable derived from it, its thunks, its VTT and construction vtables. Each is
 # a break, not an addition for a new node.
 function(vtable_breaks out)
-    file(STRINGS ${VTABLES} stored_words)
+    get_filename_component(vtables_name ${VTABLES} NAME)
+    stored_lines(stored_words ${VTABLES} ${vtables_name})
     set(classes)
     foreach(word IN LISTS stored_words)
         if(word MATCHES "^_ZTV([0-9]+[A-Za-z0-9_]+) ")
@@ -187,6 +271,14 @@ if(MODE STREQUAL "symbols")
         "\\1@@\\3")
     list(TRANSFORM released REPLACE ".*<elf-symbol name='([^']+)'( size='[0-9]+')? version='([^']+)'.*"
         "\\1@\\3")
+    # Each later release's symbols, with the versions it gave them.
+    later_releases(directories)
+    get_filename_component(symbols_name ${SYMBOLS} NAME)
+    foreach(directory IN LISTS directories)
+        file(STRINGS ${directory}/${symbols_name} more)
+        list(APPEND released ${more})
+    endforeach()
+    list(REMOVE_DUPLICATES released)
     set(released_nodes ${released})
     list(TRANSFORM released_nodes REPLACE ".*@" "")
     list(REMOVE_DUPLICATES released_nodes)
@@ -263,7 +355,13 @@ elseif(MODE STREQUAL "vtables")
     # The vtables of a release keep their words; a new class's vtable is an
     # addition, which abi.symbols has listed with the class's other symbols.
     vtable_words(built)
-    file(STRINGS ${VTABLES} stored_words)
+    # The words of every stored release's vtables: 1.0's, and a class's that a
+    # later release added.
+    get_filename_component(vtables_name ${VTABLES} NAME)
+    stored_lines(stored_words ${VTABLES} ${vtables_name})
+    list(SORT stored_words)
+    list(JOIN stored_words "\n" stored_text)
+    file(WRITE ${LIBRARY}.released-vtables "${stored_text}\n")
     set(released_vtables ${stored_words})
     list(TRANSFORM released_vtables REPLACE " .*" "")
     list(REMOVE_DUPLICATES released_vtables)
@@ -305,8 +403,9 @@ elseif(MODE STREQUAL "vtables")
     endforeach()
     list(REMOVE_DUPLICATES differences)
     list(JOIN differences "\n    " differences)
-    fail_unless_stored("${kept}" ${VTABLES} vtables
-        "the words of a released class's vtable differ from ${VTABLES} (each line: a vtable, "
+    fail_unless_stored("${kept}" ${LIBRARY}.released-vtables vtables
+        "the words of a released class's vtable differ from those that the stored releases "
+        "hold, ${LIBRARY}.released-vtables (each line: a vtable, "
         "the word, what the loader puts there\; word 1 is the typeinfo, the virtual "
         "functions follow):\n    ${differences}\nEach breaks programs built against 1.0, and needs "
         "a new major version (docs/binary-compatibility.md). The built list is ${LIBRARY}.vtables.")
@@ -408,4 +507,35 @@ elseif(MODE STREQUAL "write")
         file(GLOB headers ${BUILD_HEADERS}/*.h)
         file(COPY ${headers} DESTINATION ${RELEASED_HEADERS})
     endif()
+    # Their digests, which abi.releases holds them to.
+    stored_releases(releases ${ABI_DIR} ${MAJOR})
+    list(GET releases 0 first)
+    string(REPLACE "|" ";" first "${first}")
+    list(GET first 1 glob)
+    list(GET first 2 digests)
+    release_digests(text ${ABI_DIR} ${glob} ${digests})
+    file(WRITE ${digests} "${text}")
+elseif(MODE STREQUAL "release")
+    # The first release of a major version is stored by abi-baseline.
+    if(VERSION MATCHES "^[0-9]+\\.0\\.0$")
+        message(STATUS "${VERSION} is the first release of its major version, whose stored "
+            "interface abi-baseline wrote: nothing more to store")
+        return()
+    endif()
+    set(directory ${ABI_DIR}/releases/${VERSION})
+    if(EXISTS ${directory})
+        message(FATAL_ERROR "${directory} is the stored interface of ${VERSION}, which its "
+            "release wrote, and stays as it is")
+    endif()
+    get_filename_component(symbols_name ${SYMBOLS} NAME)
+    get_filename_component(vtables_name ${VTABLES} NAME)
+    exported_symbols(built)
+    file(WRITE ${directory}/${symbols_name} "${built}")
+    vtable_words(words)
+    file(WRITE ${directory}/${vtables_name} "${words}")
+    file(GLOB headers ${BUILD_HEADERS}/*.h)
+    file(COPY ${headers} DESTINATION ${directory}/include/catalogue)
+    release_digests(text ${ABI_DIR} ${directory} ${directory}.sha256)
+    file(WRITE ${directory}.sha256 "${text}")
+    message(STATUS "stored the interface of ${VERSION} in ${directory}")
 endif()

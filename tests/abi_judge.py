@@ -63,7 +63,13 @@ def changes(report):
             stack.append((indent, match[1], None))
         elif match := re.match(r"\d+ (data member|member function|base class|enumerator) "
                                r"(insertion|deletion|change)s?:$", text):
-            stack.append((indent, None, match[1] + " " + match[2]))
+            # The members of a member's class are that class's: named after it.
+            owner = re.match(r"^[\w:]+::\w+ \((?:class |struct )?([\w:]+)\)$", subject)
+            stack.append((indent, owner[1] if owner else None, match[1] + " " + match[2]))
+        elif match := re.match(r"'(?:class|struct) ([\w:]+)' changed:$", text):
+            # A base that changed: what changed in it is named after it.
+            stack.append((indent, match[1], None))
+            continue
         elif match := re.match(r"'(.+)' offset changed from (\d+) to (\d+)", text):
             found.append("%s: %s moved from offset %s to %s bits" % (subject, *match.groups()))
             kind = "data member"
@@ -78,16 +84,41 @@ def changes(report):
     return list(dict.fromkeys(found)), [reason for reason in dict.fromkeys(why) if reason]
 
 
-def judge(status, report, harmless=""):
+def next_node(nodes):
+    """The node after the newest of nodes (CATALOGUE_<major>.<minor>), which no release shipped."""
+    newest = max(nodes, key=lambda node: int(node.rsplit(".", 1)[1]))
+    stem, minor = newest.rsplit(".", 1)
+    return newest, "%s.%d" % (stem, int(minor) + 1)
+
+
+def fail(verdict):
+    """Fails with the verdict, on the stream of abidiff's report, after it: a reader of two
+    streams (CMake's execute_process) would splice one into the other."""
+    print(verdict, flush=True)
+    sys.exit(1)
+
+
+def judge(status, report, harmless="", released_nodes=()):
     if status & ~12:
-        sys.exit("abidiff failed, or returned a status that it does not document (%s)" % status)
+        fail("abidiff failed, or returned a status that it does not document (%s)" % status)
     if status & 8 and filtered_only(report) and typedefs_only(harmless):
         print("compatible: types that name the same types alone (abidiff: %d)" % status)
     elif not status & 8 and filtered_only(report):
         print("compatible: changes that abidiff filters out as harmless alone (abidiff: %d)" % status)
     elif status or any(COUNTED.search(line) for line in report.splitlines()):
         found, why = changes(report)
-        sys.exit("%s of the binary interface (abidiff: %d):\n    %s\n%sdocs/binary-compatibility.md "
+        added = [entry for entry in found if entry.startswith("added to a released node: ")]
+        nodes = set(released_nodes) | set(re.findall(r"@@?(CATALOGUE_\d+\.\d+)\}", report))
+        if added and len(added) == len(found) and not status & 8 and nodes:
+            newest, needed = next_node(nodes)
+            fail("additions to a version node that a release shipped (abidiff: %d):\n    %s\n"
+                     "A program built on the later library that uses them would load on a library "
+                     "of the release, which lacks them, and stop on a missing symbol. List them "
+                     "in a new node, %s, which inherits %s, in cmake/catalogue_model.map, and "
+                     "their lines in the symbol list (abi.symbols), as "
+                     "docs/binary-compatibility.md shows." % (
+                         status, "\n    ".join(added), needed, newest))
+        fail("%s of the binary interface (abidiff: %d):\n    %s\n%sdocs/binary-compatibility.md "
                  "says what 1.x keeps: revert the change, or make it in a new major version, whose "
                  "SONAME and stored interface are new." % (
                      "an incompatible change" if status & 8 else "a change", status,
@@ -99,13 +130,16 @@ def judge(status, report, harmless=""):
 
 def compare(*command):
     run = subprocess.run(command, capture_output=True, text=True)
-    print(run.stdout + run.stderr)
+    print(run.stdout + run.stderr, flush=True)
     harmless = ""
     if run.returncode & 8 and filtered_only(run.stdout):
         harmless = subprocess.run([command[0], "--harmless", *command[1:]], capture_output=True,
                                   text=True).stdout
-        print("With the harmless changes:\n" + harmless)
-    judge(run.returncode, run.stdout + run.stderr, harmless)
+        print("With the harmless changes:\n" + harmless, flush=True)
+    # The nodes that the stored description's symbols carry, which its release shipped.
+    with open(command[-2], encoding="utf-8") as description:
+        released = re.findall(r"<elf-symbol [^>]*version='(CATALOGUE_\d+\.\d+)'", description.read())
+    judge(run.returncode, run.stdout + run.stderr, harmless, released)
 
 
 if __name__ == "__main__" and sys.argv[1] == "compare":

@@ -2,8 +2,12 @@
 # SPDX-License-Identifier: MIT
 """What a program compiles into itself from the public headers, without debug
 information: the sizes and alignments of the classes, their fields' offsets,
-sizes and types, what their special members allow, the enumerations' scopes,
-underlying types and values.
+sizes and types (every field, with a default member initializer or without),
+the signatures of their public member functions (noexcept aside),
+their bases' offsets, their vtable pointer, where the own field of a user's
+class derived from each one lies (after the class's data, in its tail padding
+where it has some), what their special members allow, the enumerations'
+scopes, underlying types and values.
 
   abi_layout.py generate HEADERS_DIR OUTPUT
       writes a program that prints these facts of the classes and enumerations
@@ -24,7 +28,12 @@ import sys
 
 ENUM = re.compile(r"enum\s+(class\s+)?(\w+)\s*(?::\s*([\w:]+))?\s*\{([^}]*)\}")
 CLASS = re.compile(r"class\s+(?:CATALOGUE_EXPORT\s+)?(\w+)\s*(?::\s*public\s+(\w+))?\s*\{(.*?)\n\};", re.S)
-FIELD = re.compile(r"^\s*((?:const\s+)?[\w:]+\s*\**)\s*(\w+)\s*;\s*$", re.M)
+# A field, with or without a default member initializer (= value, or braces).
+FIELD = re.compile(r"^\s*((?:const\s+)?[\w:]+\s*\**)\s*(\w+)\s*(?:=[^;{}()]*|\{[^;{}]*\})?;\s*$", re.M)
+# A member function other than a constructor, a destructor or an operator: its
+# return type, name, parameters and qualifier, as a release declared it.
+METHOD = re.compile(r"^\s*(?:virtual\s+)?((?:const\s+)?[\w:]+\s*[*&]?)\s+(\w+)\(([^()]*)\)\s*(const)?"
+                    r"\s*(?:noexcept\s*)?(?:override\s*|final\s*)*(?:\{[^{}]*\}|;)\s*$", re.M)
 TRAITS = ["default_constructible", "copy_constructible", "copy_assignable",
           "nothrow_copy_constructible", "nothrow_copy_assignable", "nothrow_destructible",
           "polymorphic", "abstract", "final"]
@@ -45,6 +54,29 @@ template <class Field> std::ptrdiff_t offset(Field field)
     static_assert(sizeof field == sizeof bytes, "a field's pointer is its offset");
     std::memcpy(&bytes, &field, sizeof bytes);
     return bytes;
+}
+// A user's class derived from Base, whose own field follows the base's: in its
+// tail padding where it has some. A final class has none.
+template <class Base, bool = std::is_final_v<Base>> struct Derived : Base {
+    char own;
+};
+template <class Base> struct Derived<Base, true> {
+};
+template <class Base> long long derived_offset()
+{
+    if constexpr (std::is_final_v<Base>) {
+        return -1;
+    } else {
+        return offset(&Derived<Base>::own);
+    }
+}
+// Where a base lies in an object of Class: built in a buffer of its size, which
+// no constructor runs on.
+template <class Class, class Base> long long base_offset()
+{
+    alignas(Class) static unsigned char buffer[sizeof(Class)];
+    auto* object = reinterpret_cast<Class*>(buffer);
+    return reinterpret_cast<unsigned char*>(static_cast<Base*>(object)) - buffer;
 }
 const char* yes(bool is) { return is ? "yes" : "no"; }
 void fact(const char* subject, const char* what, long long value)
@@ -90,9 +122,34 @@ def generate(headers, output):
             if base:
                 facts.append('fact("%s", "public base %s", yes(std::is_convertible_v<%s*, %s*>));'
                              % (name, base, name, base))
+                facts.append('fact("%s", "offset of base %s", base_offset<%s, %s>());'
+                             % (name, base, name, base))
+            facts.append('fact("%s", "vtable pointer", std::is_polymorphic_v<%s> ? "at offset 0" : "none");'
+                         % (name, name))
+            facts.append('fact("%s", "offset of a derived class\'s own field", derived_offset<%s>());'
+                         % (name, name))
             for trait in TRAITS:
                 facts.append('fact("%s", "%s", yes(std::is_%s_v<%s>));'
                              % (name, trait.replace("_", " "), trait, name))
+            # The public ones, named where unevaluated (decltype), which defines no inline
+            # function: one that returns a class by value would need the library's vtable.
+            public = "".join(re.findall(r"\bpublic:(.*?)(?=\b(?:private|protected):|$)", body, re.S))
+            for returned, method, parameters, const in METHOD.findall(public):
+                if method == name or returned in ("return", "using", "friend"):
+                    continue
+                # A parameter's type, without its name.
+                types = [re.sub(r"\s*\b\w+$", "", parameter.strip()) if re.search(
+                    r"[\w>&*]\s+\w+$", parameter.strip()) else parameter.strip()
+                         for parameter in parameters.split(",") if parameter.strip()]
+                signature = "%s (%s)%s" % (returned.replace(" ", ""), ", ".join(types),
+                                           " const" if const else "")
+                pointer = "%s (%s::*)(%s)%s" % (returned, name, ", ".join(types),
+                                                " const" if const else "")
+                # noexcept, added to a function that throws nothing, keeps its symbol and
+                # what its callers do.
+                facts.append('fact("%s::%s", "signature", std::is_same_v<decltype(&%s::%s), %s> '
+                             '|| std::is_same_v<decltype(&%s::%s), %s noexcept> ? "%s" : "another");'
+                             % (name, method, name, method, pointer, name, method, pointer, signature))
             for type_, field in FIELD.findall(body):
                 tag = "%s_%s" % (name, field)
                 tags.append("struct %s {\n    friend constexpr auto member(%s);\n};\n"
@@ -121,6 +178,11 @@ REASONS = {
                        "enumeration with the released underlying type",
     "signed": "a program built on the released headers reads the enumeration's values "
               "with the released signedness",
+    "signature": "a program built on the released headers calls it with the released "
+                 "parameters and reads what it returns as the released type, whose mangled "
+                 "name, without the return type, may not change",
+    "vtable pointer": "a program built on the released headers calls the virtual functions "
+                      "through the vtable pointer and lays the fields out after it",
     "scoped": "a scoped enumeration's names stay in its scope: unscoped, they clash with "
               "users' own names, and convert to int",
 }
@@ -131,6 +193,12 @@ def reason(subject, what):
         what = "type"
     if what.startswith("public base"):
         return "users' code converts it to its released base"
+    if what.startswith("offset of base"):
+        return ("a program built on the released headers finds the base at the released offset "
+                "when it converts a pointer or a reference")
+    if what.startswith("offset of a derived"):
+        return ("a class derived from it in users' code puts its own fields where the released "
+                "class ended, its tail padding included, where the library now writes its own")
     return REASONS.get(what, "users' code builds, copies and destroys it as the released "
                              "declarations allow")
 

@@ -4,7 +4,10 @@
 # Run with cmake -P: runs COMMAND (the emulator if any, the program, its arguments)
 # and fails unless it exits with 0 having written exactly the bytes of EXPECTED
 # to its standard output, and nothing to its standard error. Where the bytes
-# differ, it shows the lines that differ, as a diff with the tabs visible.
+# differ, it shows the lines that differ, as a diff with the tabs visible. With
+# BREAK (what a difference breaks, and the advice), a program whose output is a
+# promise, its output is written to WRITTEN and a difference fails as a
+# compatibility break.
 cmake_policy(VERSION 3.25)
 
 # The lines of text as a list, each with its characters made visible: a tab as
@@ -105,6 +108,13 @@ if(NOT output STREQUAL expected)
     visible_lines(expected_lines "${expected}")
     visible_lines(written_lines "${output}")
     line_diff(diff "${expected_lines}" "${written_lines}")
+    if(DEFINED BREAK AND status EQUAL 0)
+        file(WRITE ${WRITTEN} "${output}")
+        list(JOIN COMMAND " " program)
+        string(STRIP "${program}" program)
+        message(FATAL_ERROR "a compatibility break: ${program} writes otherwise than ${EXPECTED}, "
+            "the file's lines (-) against those written (+), with → for a tab:\n${diff}${BREAK}")
+    endif()
     string(APPEND problems " wrote other lines than ${EXPECTED}, those of the file (-) "
         "against those written (+), with → for a tab and ␍ for a carriage return:\n${diff}")
 endif()

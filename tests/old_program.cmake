@@ -55,12 +55,50 @@ foreach(headers IN LISTS old_program_variants)
             copy_if_different $<TARGET_FILE:catalogue_model> $<TARGET_FILE_DIR:old_program_${headers}>)
     endif()
     add_built_programs(old_program.${headers} old_program_${headers})
+    # What it writes is what every function of the release does: a difference
+    # is a break, shown line by line.
+    set(built_on "on the headers of the release")
+    if(headers STREQUAL "current_headers")
+        set(built_on "from the release's sources on the current headers")
+    endif()
+    string(CONCAT break "Lines with - are what the program, built ${built_on}, wrote on the "
+        "release's library, lines with + what it writes now: programs and plugins built against "
+        "1.x rely on what each function does and on the records it writes, which 1.x keeps. "
+        "Revert the change, or make it in a new major version (docs/binary-compatibility.md).")
     add_test(NAME old_program.${headers}
         COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${emulator};$<TARGET_FILE:old_program_${headers}>"
-        -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/old_program.txt ${check_output})
+        -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/old_program.txt
+        -DWRITTEN=${CMAKE_CURRENT_BINARY_DIR}/old_program_${headers}.txt "-DBREAK=${break}"
+        ${check_output})
     set_tests_properties(old_program.${headers} PROPERTIES
         FIXTURES_REQUIRED old_program.${headers}.build)
 endforeach()
+
+# A program written against 1.0's module imports the current one, in the
+# trees that build it: each name that the module exported (the classes, the
+# enumerations and their enumerators, the output operators) is still there,
+# which old_module_user.build shows, naming the line, and the program writes
+# what it wrote.
+if(CATALOGUE_BUILD_MODULE)
+    add_executable(old_module_user old_module_user.cpp)
+    target_link_libraries(old_module_user PRIVATE
+        catalogue::module catalogue_warnings catalogue_sanitizers)
+    set_target_properties(old_module_user PROPERTIES CXX_SCAN_FOR_MODULES ON)
+    if(WIN32 AND BUILD_SHARED_LIBS)
+        add_custom_command(TARGET old_module_user POST_BUILD COMMAND ${CMAKE_COMMAND} -E
+            copy_if_different $<TARGET_FILE:catalogue_model> $<TARGET_FILE_DIR:old_module_user>)
+    endif()
+    add_built_programs(old_module_user old_module_user)
+    string(CONCAT break "Lines with - are what the program, built on 1.0's module, wrote, lines "
+        "with + what it writes now: 1.x keeps what each function does. Revert the change, or "
+        "make it in a new major version (docs/binary-compatibility.md).")
+    add_test(NAME old_module_user
+        COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${emulator};$<TARGET_FILE:old_module_user>"
+        -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/old_module_user.txt
+        -DWRITTEN=${CMAKE_CURRENT_BINARY_DIR}/old_module_user.txt "-DBREAK=${break}"
+        ${check_output})
+    set_tests_properties(old_module_user PROPERTIES FIXTURES_REQUIRED old_module_user.build)
+endif()
 
 # What a program compiles into itself from the headers, which a build without
 # debug information holds too: abi_layout.py writes, from the released headers,
@@ -78,21 +116,42 @@ find_test_tool(CATALOGUE_PYTHON "abi.layout and abi.catalogue_model" python3)
 if(NOT CATALOGUE_PYTHON)
     return()
 endif()
-set(layout_source ${CMAKE_CURRENT_BINARY_DIR}/abi_layout.cpp)
-file(GLOB layout_headers ${released_headers}/catalogue/*.h)
-add_custom_command(OUTPUT ${layout_source}
-    COMMAND ${CATALOGUE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py generate
-        ${released_headers}/catalogue ${layout_source}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py ${layout_headers} VERBATIM)
-foreach(headers current_headers released_headers)
-    add_executable(abi_layout_${headers} ${layout_source})
-    target_include_directories(abi_layout_${headers} PRIVATE
-        $<IF:$<STREQUAL:${headers},released_headers>,${released_headers},${CATALOGUE_BUILD_INCLUDEDIR}>)
-    target_compile_features(abi_layout_${headers} PRIVATE cxx_std_17)
-    target_link_libraries(abi_layout_${headers} PRIVATE catalogue_warnings)
+# Each stored release of the major version is compared so: the first one's
+# headers (abi.layout), and those that each later one stored
+# (abi.layout.<version>).
+set(layout_releases abi.layout ${released_headers})
+file(GLOB later_releases LIST_DIRECTORIES true
+    ${PROJECT_SOURCE_DIR}/abi/releases/${PROJECT_VERSION_MAJOR}.*)
+foreach(release IN LISTS later_releases)
+    if(IS_DIRECTORY ${release}/include/catalogue)
+        get_filename_component(version ${release} NAME)
+        list(APPEND layout_releases abi.layout.${version} ${release}/include)
+    endif()
 endforeach()
-add_built_programs(abi.layout abi_layout_current_headers abi_layout_released_headers)
-add_test(NAME abi.layout COMMAND ${CATALOGUE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py
-    compare $<TARGET_FILE:abi_layout_released_headers> $<TARGET_FILE:abi_layout_current_headers>
-    ${emulator})
-set_tests_properties(abi.layout PROPERTIES FIXTURES_REQUIRED abi.layout.build)
+set(layout_targets)
+while(layout_releases)
+    list(POP_FRONT layout_releases test release_headers)
+    string(REPLACE "." "_" target ${test})
+    set(layout_source ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
+    file(GLOB layout_headers ${release_headers}/catalogue/*.h)
+    add_custom_command(OUTPUT ${layout_source}
+        COMMAND ${CATALOGUE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py generate
+            ${release_headers}/catalogue ${layout_source}
+        DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py ${layout_headers} VERBATIM)
+    # Its users' classes derived from Ouvrage hide its virtual assignment, as
+    # old_program's do.
+    set_source_files_properties(${layout_source} PROPERTIES COMPILE_OPTIONS "-Wno-overloaded-virtual")
+    foreach(headers current_headers released_headers)
+        add_executable(${target}_${headers} ${layout_source})
+        target_include_directories(${target}_${headers} PRIVATE
+            $<IF:$<STREQUAL:${headers},released_headers>,${release_headers},${CATALOGUE_BUILD_INCLUDEDIR}>)
+        target_compile_features(${target}_${headers} PRIVATE cxx_std_17)
+        target_link_libraries(${target}_${headers} PRIVATE catalogue_warnings)
+        list(APPEND layout_targets ${target}_${headers})
+    endforeach()
+    add_test(NAME ${test} COMMAND ${CATALOGUE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/abi_layout.py
+        compare $<TARGET_FILE:${target}_released_headers> $<TARGET_FILE:${target}_current_headers>
+        ${emulator})
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED abi.layout.build)
+endwhile()
+add_built_programs(abi.layout ${layout_targets})
