@@ -15,7 +15,8 @@
 # - each enumeration (enum class <Name>) has a row in the table of
 #   enumerations that gives each enumerator with its value, and a block in the
 #   diagram that gives each as "<enumerator> = <value>";
-# - the diagram draws nothing that the headers do not declare;
+# - the diagram draws nothing that the headers do not declare, and the
+#   sentence "Each class has its own header" names the header of each class;
 # - "the <number> classes", "the <number> enumerations" and "the <number>
 #   kinds of work" (classes derived from Ouvrage), in DOCUMENT and in each file
 #   of COUNTED, are the numbers of each.
@@ -46,6 +47,7 @@ function(diagram_block block name)
 endfunction()
 
 file(GLOB headers ${HEADERS}/*.h)
+set(class_headers)
 set(classes)
 set(kinds)
 set(enumerations)
@@ -85,6 +87,7 @@ foreach(header IN LISTS headers)
     foreach(body IN LISTS bodies)
         string(REGEX REPLACE "\nclass CATALOGUE_EXPORT ([A-Za-z_]+).*" "\\1" name "${body}")
         list(APPEND classes ${name})
+        list(APPEND class_headers ${header_name})
         diagram_block(block ${name})
         if(block STREQUAL "")
             problem("the class diagram has no block for the class ${name} of ${header_name}")
@@ -148,6 +151,21 @@ list(TRANSFORM drawn REPLACE "\n    class ([A-Za-z_]+) {" "\\1")
 foreach(name IN LISTS drawn)
     if(NOT name IN_LIST classes AND NOT name IN_LIST enumerations)
         problem("the class diagram draws ${name}, which no header of ${HEADERS} declares")
+    endif()
+endforeach()
+
+# The headers that "Each class has its own header" names.
+string(REGEX MATCH "Each class has its own header[^\n]*(\n[^\n]+)*" listed "${tables}")
+string(REGEX MATCHALL "<catalogue/[A-Za-z_]+\\.h>" listed "${listed}")
+list(TRANSFORM listed REPLACE "<catalogue/(.*)>" "\\1")
+foreach(header IN LISTS class_headers)
+    if(NOT header IN_LIST listed)
+        problem("\"Each class has its own header\" does not name <catalogue/${header}>")
+    endif()
+endforeach()
+foreach(header IN LISTS listed)
+    if(NOT header IN_LIST class_headers)
+        problem("\"Each class has its own header\" names <catalogue/${header}>, which declares no class")
     endif()
 endforeach()
 
