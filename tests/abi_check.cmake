@@ -27,7 +27,8 @@
 #            one, and the headers of BUILD_HEADERS in RELEASED_HEADERS; a second
 #            compiler's tree adds its description to the same symbols.
 #   release  stores, for a later release of the major version (VERSION), its
-#            symbols, vtables' words and headers in ABI_DIR/releases/<VERSION>/,
+#            symbols, vtables' words, headers and the program of its headers
+#            (PROGRAM.cpp, with its output PROGRAM.txt) in ABI_DIR/releases/<VERSION>/,
 #            never over a stored one, with their digests.
 # Each stored release of MAJOR under ABI_DIR (abi_releases.cmake) is compared
 # with too: its symbols and their versions, its vtables' words.
@@ -535,6 +536,11 @@ elseif(MODE STREQUAL "release")
     file(WRITE ${directory}/${vtables_name} "${words}")
     file(GLOB headers ${BUILD_HEADERS}/*.h)
     file(COPY ${headers} DESTINATION ${directory}/include/catalogue)
+    # The program of its headers, and what it writes, which the checks build on
+    # them and run on each later library.
+    configure_file(${PROGRAM}.cpp ${directory}/program.cpp COPYONLY)
+    configure_file(${PROGRAM}.txt ${directory}/program.txt COPYONLY)
+    configure_file(${PROGRAM}.txt.license ${directory}/program.txt.license COPYONLY)
     release_digests(text ${ABI_DIR} ${directory} ${directory}.sha256)
     file(WRITE ${directory}.sha256 "${text}")
     message(STATUS "stored the interface of ${VERSION} in ${directory}")
