@@ -40,8 +40,9 @@ template <class T, class Make> void within(const char* name, Make make)
     object->~T();
     const bool stays = std::all_of(buffer.begin() + sizeof(T), buffer.end(),
                                    [](unsigned char byte) { return byte == pattern; });
-    std::cout << name << (stays ? " stays within the release's size\n"
-                                : " writes beyond the release's size\n");
+    std::cout << name
+              << (stays ? " stays within the release's size\n"
+                        : " writes beyond the release's size\n");
 }
 
 // A kind of work of a user's own, derived from the release's: its field lies
