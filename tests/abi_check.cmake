@@ -485,19 +485,23 @@ elseif(MODE STREQUAL "compare")
     # Each later release is compared so too, with the description that its
     # release wrote with this compiler in this abidiff's format, where it did.
     get_filename_component(description_name ${BASELINE} NAME)
-    set(descriptions ${BASELINE})
+    set(descriptions "${MAJOR}.0|${BASELINE}")
     later_releases(directories)
     foreach(directory IN LISTS directories)
         get_filename_component(version ${directory} NAME)
         if(EXISTS ${directory}/${description_name})
-            list(APPEND descriptions ${directory}/${description_name})
+            list(APPEND descriptions "${version}|${directory}/${description_name}")
         else()
             message("${version} stored no ${description_name}, in this compiler's and this "
                 "abidiff's format: its symbols, vtables and layout are compared, not its types")
         endif()
     endforeach()
     foreach(description IN LISTS descriptions)
+        string(REGEX REPLACE "[|].*" "" version "${description}")
+        string(REGEX REPLACE ".*[|]" "" description "${description}")
         message("compared with ${description}:")
+        # The verdict names the release that programs were built on.
+        set(ENV{ABI_RELEASE} ${version})
         execute_process(COMMAND ${PYTHON} ${JUDGE} compare ${ABIDIFF} --suppressions ${SUPPRESSIONS}
             ${options} ${description} ${LIBRARY} COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
