@@ -81,11 +81,12 @@ if(TARGET catalogue_model AND BUILD_SHARED_LIBS)
         -DRELEASED_HEADERS=${baseline}.include/catalogue ${abi_script} VERBATIM)
     add_dependencies(abi-baseline catalogue_model)
     # A later release of the major version stores its own interface, once:
-    # its symbols with their versions, its vtables' words and its headers, in
+    # its symbols with their versions, its vtables' words, its headers and the
+    # program of its headers (release_program.cpp, with what it writes), in
     # abi/releases/<version>/, which every check compares with too.
     add_custom_target(abi-release COMMAND ${abi_command} -DMODE=release
         -DVERSION=${PROJECT_VERSION} -DBUILD_HEADERS=${CATALOGUE_BUILD_INCLUDEDIR}/catalogue
-        ${abi_script} VERBATIM)
+        -DPROGRAM=${CMAKE_CURRENT_SOURCE_DIR}/release_program ${abi_script} VERBATIM)
     add_dependencies(abi-release catalogue_model)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/abi)
 endif()

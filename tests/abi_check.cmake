@@ -27,7 +27,8 @@
 #            one, and the headers of BUILD_HEADERS in RELEASED_HEADERS; a second
 #            compiler's tree adds its description to the same symbols.
 #   release  stores, for a later release of the major version (VERSION), its
-#            symbols, vtables' words and headers in ABI_DIR/releases/<VERSION>/,
+#            symbols, vtables' words, headers and the program of its headers
+#            (PROGRAM.cpp, with its output PROGRAM.txt) in ABI_DIR/releases/<VERSION>/,
 #            never over a stored one, with their digests.
 # Each stored release of MAJOR under ABI_DIR (abi_releases.cmake) is compared
 # with too: its symbols and their versions, its vtables' words.
@@ -481,8 +482,29 @@ elseif(MODE STREQUAL "compare")
         list(APPEND options --no-architecture)
     endif()
     # abi.suppr says what is compatible; abi_judge.py judges the rest, naming it.
-    execute_process(COMMAND ${PYTHON} ${JUDGE} compare ${ABIDIFF} --suppressions ${SUPPRESSIONS}
-        ${options} ${BASELINE} ${LIBRARY} COMMAND_ERROR_IS_FATAL ANY)
+    # Each later release is compared so too, with the description that its
+    # release wrote with this compiler in this abidiff's format, where it did.
+    get_filename_component(description_name ${BASELINE} NAME)
+    set(descriptions "${MAJOR}.0|${BASELINE}")
+    later_releases(directories)
+    foreach(directory IN LISTS directories)
+        get_filename_component(version ${directory} NAME)
+        if(EXISTS ${directory}/${description_name})
+            list(APPEND descriptions "${version}|${directory}/${description_name}")
+        else()
+            message("${version} stored no ${description_name}, in this compiler's and this "
+                "abidiff's format: its symbols, vtables and layout are compared, not its types")
+        endif()
+    endforeach()
+    foreach(description IN LISTS descriptions)
+        string(REGEX REPLACE "[|].*" "" version "${description}")
+        string(REGEX REPLACE ".*[|]" "" description "${description}")
+        message("compared with ${description}:")
+        # The verdict names the release that programs were built on.
+        set(ENV{ABI_RELEASE} ${version})
+        execute_process(COMMAND ${PYTHON} ${JUDGE} compare ${ABIDIFF} --suppressions ${SUPPRESSIONS}
+            ${options} ${description} ${LIBRARY} COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
 elseif(MODE STREQUAL "write")
     exported_symbols(built)
     set(stored "${built}")
@@ -523,9 +545,37 @@ elseif(MODE STREQUAL "release")
         return()
     endif()
     set(directory ${ABI_DIR}/releases/${VERSION})
-    if(EXISTS ${directory})
+    get_filename_component(description_name ${BASELINE} NAME)
+    set(description ${directory}/${description_name})
+    # The description of the build's types, by this compiler in its abidw's
+    # format, where it has the debug information: the release's first tree
+    # stores the rest, a tree of the other compiler adds its own.
+    set(describe OFF)
+    if(ABIDW)
+        execute_process(COMMAND ${READELF} -S ${LIBRARY} OUTPUT_VARIABLE sections)
+        if(sections MATCHES "\\.debug_info")
+            set(describe ON)
+        endif()
+    endif()
+    if(EXISTS ${directory} AND (NOT describe OR EXISTS ${description}))
         message(FATAL_ERROR "${directory} is the stored interface of ${VERSION}, which its "
             "release wrote, and stays as it is")
+    endif()
+    set(stored OFF)
+    if(EXISTS ${directory})
+        set(stored ON)
+    endif()
+    if(describe)
+        file(MAKE_DIRECTORY ${directory})
+        execute_process(COMMAND ${ABIDW} --headers-dir ${HEADERS} --drop-private-types
+            --no-corpus-path --no-comp-dir-path --short-locs --type-id-style hash
+            --out-file ${description} ${LIBRARY} COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+    if(stored)
+        release_digests(text ${ABI_DIR} ${directory} ${directory}.sha256)
+        file(WRITE ${directory}.sha256 "${text}")
+        message(STATUS "added ${description_name} to the stored interface of ${VERSION}")
+        return()
     endif()
     get_filename_component(symbols_name ${SYMBOLS} NAME)
     get_filename_component(vtables_name ${VTABLES} NAME)
@@ -535,6 +585,11 @@ elseif(MODE STREQUAL "release")
     file(WRITE ${directory}/${vtables_name} "${words}")
     file(GLOB headers ${BUILD_HEADERS}/*.h)
     file(COPY ${headers} DESTINATION ${directory}/include/catalogue)
+    # The program of its headers, and what it writes, which the checks build on
+    # them and run on each later library.
+    configure_file(${PROGRAM}.cpp ${directory}/program.cpp COPYONLY)
+    configure_file(${PROGRAM}.txt ${directory}/program.txt COPYONLY)
+    configure_file(${PROGRAM}.txt.license ${directory}/program.txt.license COPYONLY)
     release_digests(text ${ABI_DIR} ${directory} ${directory}.sha256)
     file(WRITE ${directory}.sha256 "${text}")
     message(STATUS "stored the interface of ${VERSION} in ${directory}")

@@ -8,21 +8,27 @@ change fails, named with why it breaks, unless every change counted is one
 abidiff filtered out as harmless, or, where it still says 8 (clang++'s
 std::int32_t for int, to libabigail 2), the harmless report shows types that
 name the same types alone. libabigail 3 returns 0 where its report counts
-changes: the summaries count whatever the status."""
+changes: the summaries count whatever the status. The environment's
+ABI_RELEASE names the release whose description is compared (1.0 where it is
+unset)."""
+import os
 import re
 import subprocess
 import sys
 
+RELEASE = os.environ.get("ABI_RELEASE", "1.0")
+
 HEADING = re.compile(r"^\s*$|summary:|:$|reported earlier$|as being reported$|"
                      r"^\s*type size hasn't changed$|^\s*no [a-z ]+ changes? \(\d+ filtered\)[,;]?$")
 COUNTED = re.compile(r"summary: ([1-9]\d* Removed|\d+ Removed, [1-9]\d* Changed|.*, [1-9]\d* Added)")
-WHY = {"data member": "programs built on 1.0 compile the layout in, and users' classes extend it",
+WHY = {"data member":
+       "programs built on %s compile the layout in, and users' classes extend it" % RELEASE,
        "member function": "classes derived in users' code carry the vtable as they were built",
-       "base class": "programs built on 1.0 convert to the bases and lay them out",
-       "enumerator": "programs built on 1.0 compile the enumerators' values in",
-       "removed": "programs linked against 1.0 no longer load",
+       "base class": "programs built on %s convert to the bases and lay them out" % RELEASE,
+       "enumerator": "programs built on %s compile the enumerators' values in" % RELEASE,
+       "removed": "programs linked against %s no longer load" % RELEASE,
        "added": "a symbol added after a release goes in a node of its own (abi.symbols)",
-       "type": "programs built on 1.0 read and write the member as its old type"}
+       "type": "programs built on %s read and write the member as its old type" % RELEASE}
 
 
 def filtered_only(report):

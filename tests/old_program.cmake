@@ -74,6 +74,50 @@ foreach(headers IN LISTS old_program_variants)
         FIXTURES_REQUIRED old_program.${headers}.build)
 endforeach()
 
+# The program of the current headers (release_program.cpp), which each later
+# release of the major version stores with its headers, abi/releases/<version>/
+# (abi-release): built on the current headers, it writes release_program.txt;
+# each stored one, built on its release's headers and run on this tree's
+# library, writes what it wrote on its release's (old_program.<version>).
+set(release_programs release_program ${CATALOGUE_BUILD_INCLUDEDIR}
+    ${CMAKE_CURRENT_SOURCE_DIR}/release_program.cpp ${CMAKE_CURRENT_SOURCE_DIR}/release_program.txt
+    "from the current sources on the current headers")
+if(NOT WIN32)
+    file(GLOB stored_programs ${PROJECT_SOURCE_DIR}/abi/releases/${PROJECT_VERSION_MAJOR}.*/program.cpp)
+    foreach(program IN LISTS stored_programs)
+        get_filename_component(release ${program} DIRECTORY)
+        get_filename_component(version ${release} NAME)
+        list(APPEND release_programs old_program.${version} ${release}/include ${program}
+            ${release}/program.txt "on the headers of ${version}")
+    endforeach()
+endif()
+while(release_programs)
+    list(POP_FRONT release_programs test headers source expected built_on)
+    string(REPLACE "." "_" target ${test})
+    add_executable(${target} ${source})
+    target_include_directories(${target} BEFORE PRIVATE ${headers})
+    target_link_libraries(${target} PRIVATE catalogue_model catalogue_warnings catalogue_sanitizers)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
+        set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS
+            "-Wno-overloaded-virtual;-Wno-error=deprecated-declarations")
+    endif()
+    if(WIN32 AND BUILD_SHARED_LIBS)
+        add_custom_command(TARGET ${target} POST_BUILD COMMAND ${CMAKE_COMMAND} -E
+            copy_if_different $<TARGET_FILE:catalogue_model> $<TARGET_FILE_DIR:${target}>)
+    endif()
+    add_built_programs(${test} ${target})
+    string(CONCAT break "Lines with - are what the program, built ${built_on}, wrote on its "
+        "release's library, lines with + what it writes now: programs and plugins built against "
+        "a 1.x release rely on what each function does, on the records it writes and on the "
+        "size of each class, which later 1.x releases keep. Revert the change, or make it in a "
+        "new major version (docs/binary-compatibility.md).")
+    add_test(NAME ${test}
+        COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${emulator};$<TARGET_FILE:${target}>"
+        -DEXPECTED=${expected} -DWRITTEN=${CMAKE_CURRENT_BINARY_DIR}/${target}.txt "-DBREAK=${break}"
+        ${check_output})
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED ${test}.build)
+endwhile()
+
 # A program written against 1.0's module imports the current one, in the
 # trees that build it: each name that the module exported (the classes, the
 # enumerations and their enumerators, the output operators) is still there,
