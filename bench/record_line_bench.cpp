@@ -195,7 +195,13 @@ double fastest(const std::vector<double>& times)
 } // namespace
 
 // Counting replacements of the global allocation functions; the array and
-// aligned forms are not used by the code measured here.
+// aligned forms are not used by the code measured here. g++ 11 and later warn
+// of free() on what "operator new" returned (-Wmismatched-new-delete), not
+// seeing that this operator new is malloc's own.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size)
 {
     ++allocations;
@@ -217,6 +223,9 @@ void operator delete(void* memory, std::size_t /*size*/) noexcept
     // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): pairs with operator new above
     std::free(memory);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 int main(int argc, char** argv)
 {
