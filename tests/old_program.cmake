@@ -144,6 +144,62 @@ if(CATALOGUE_BUILD_MODULE)
     set_tests_properties(old_module_user PROPERTIES FIXTURES_REQUIRED old_module_user.build)
 endif()
 
+# A module user of each stored release of the major version, written from that
+# release's headers: the module exported each class, each enumeration with its
+# enumerators, and the output operators of its headers (module.headers), so
+# the user names each of them, and module_user.<version>.build compiles it
+# against the current module; a name gone fails there, on a line that says
+# which release gave it.
+if(CATALOGUE_BUILD_MODULE AND NOT WIN32)
+    set(module_releases ${PROJECT_VERSION_MAJOR}.0.0 ${released_headers})
+    file(GLOB later_releases LIST_DIRECTORIES true
+        ${PROJECT_SOURCE_DIR}/abi/releases/${PROJECT_VERSION_MAJOR}.*)
+    foreach(release IN LISTS later_releases)
+        get_filename_component(version ${release} NAME)
+        list(APPEND module_releases ${version} ${release}/include)
+    endforeach()
+    while(module_releases)
+        list(POP_FRONT module_releases version release_headers)
+        file(GLOB headers ${release_headers}/catalogue/*.h)
+        list(FILTER headers EXCLUDE REGEX "/catalogue_export\\.h$")
+        if(NOT headers)
+            continue()
+        endif()
+        set(gave "// ${version}'s module exported it: a program that imports the module names it")
+        set(names "#include <ostream>\n\nimport catalogue;\n\nnamespace released {\n\n")
+        foreach(header IN LISTS headers)
+            get_filename_component(class ${header} NAME_WE)
+            file(READ ${header} text)
+            string(APPEND names "using ::${class}; ${gave}\n")
+            string(REGEX MATCHALL "enum class [A-Za-z]+[^{]*{[^}]*}" enumerations "${text}")
+            foreach(enumeration IN LISTS enumerations)
+                string(REGEX REPLACE "^enum class ([A-Za-z]+).*" "\\1" type "${enumeration}")
+                string(REGEX REPLACE "^[^{]*{|}$|=[^,]*|[ \n]" "" enumerators "${enumeration}")
+                string(REPLACE "," ";" enumerators "${enumerators}")
+                string(APPEND names "using ::${type}; ${gave}\n")
+                foreach(enumerator IN LISTS enumerators)
+                    string(APPEND names "[[maybe_unused]] constexpr ${type} ${type}_${enumerator} = "
+                        "${type}::${enumerator}; ${gave}\n")
+                endforeach()
+            endforeach()
+            string(REGEX MATCHALL "\nCATALOGUE_EXPORT std::ostream& operator<<\\(std::ostream& [a-z]+, const [A-Za-z]+&"
+                writers "${text}")
+            foreach(writer IN LISTS writers)
+                string(REGEX REPLACE ".*const ([A-Za-z]+)&$" "\\1" type "${writer}")
+                string(APPEND names "inline std::ostream& write(std::ostream& out, const ${type}& value) "
+                    "{ return ::operator<<(out, value); } ${gave}\n")
+            endforeach()
+        endforeach()
+        string(REPLACE "." "_" target module_user_${version})
+        file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp
+            CONTENT "${names}\n} // namespace released\n" @ONLY)
+        add_library(${target} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
+        target_link_libraries(${target} PRIVATE catalogue::module catalogue_warnings)
+        set_target_properties(${target} PROPERTIES CXX_SCAN_FOR_MODULES ON)
+        add_built_programs(module_user.${version} ${target})
+    endwhile()
+endif()
+
 # What a program compiles into itself from the headers, which a build without
 # debug information holds too: abi_layout.py writes, from the released headers,
 # a program that prints the facts of their types (sizes, alignments, fields'
