@@ -187,7 +187,7 @@ if(CATALOGUE_BUILD_MODULE AND NOT WIN32)
                         "${type}::${enumerator}; ${gave}\n")
                 endforeach()
             endforeach()
-            string(REGEX MATCHALL "\nCATALOGUE_EXPORT std::ostream& operator<<\\(std::ostream& [a-z]+, const [A-Za-z]+&"
+            string(REGEX MATCHALL "\nCATALOGUE_EXPORT std::ostream& operator<<\\(std::ostream&( [a-z]+)?, const [A-Za-z]+&"
                 writers "${text}")
             foreach(writer IN LISTS writers)
                 string(REGEX REPLACE ".*const ([A-Za-z]+)&$" "\\1" type "${writer}")
