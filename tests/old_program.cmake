@@ -19,16 +19,6 @@ else()
     message(STATUS "old_program.released_headers left out: ${released_headers} holds no "
         "headers yet; the abi-baseline target stores those of this major version")
 endif()
-# A user's class derived from Livre cannot name Ouvrage's assignment, which
-# Livre makes private, so g++ warns that the class's own one hides it; after the
-# project's warnings, which a source's options follow. A declaration that a
-# release marks deprecated (CATALOGUE_DEPRECATED) warns, and the build test
-# shows it, but is no error: deprecating is how a 1.x release retires a
-# function, which stays.
-if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
-    set_source_files_properties(old_program.cpp PROPERTIES
-        COMPILE_OPTIONS "-Wno-overloaded-virtual;-Wno-error=deprecated-declarations")
-endif()
 
 # The programs built on the released headers are built as the tests run, each
 # by a test of its own (<test>.build, one at a time, in this tree), so that a
@@ -42,44 +32,22 @@ function(add_built_programs test)
         RESOURCE_LOCK build_tree)
 endfunction()
 
-foreach(headers IN LISTS old_program_variants)
-    add_executable(old_program_${headers} old_program.cpp)
-    if(headers STREQUAL "released_headers")
-        # Before the current ones, which catalogue_model gives its consumers.
-        target_include_directories(old_program_${headers} BEFORE PRIVATE ${released_headers})
-    endif()
-    target_link_libraries(old_program_${headers} PRIVATE
-        catalogue_model catalogue_warnings catalogue_sanitizers)
-    if(WIN32 AND BUILD_SHARED_LIBS)
-        add_custom_command(TARGET old_program_${headers} POST_BUILD COMMAND ${CMAKE_COMMAND} -E
-            copy_if_different $<TARGET_FILE:catalogue_model> $<TARGET_FILE_DIR:old_program_${headers}>)
-    endif()
-    add_built_programs(old_program.${headers} old_program_${headers})
-    # What it writes is what every function of the release does: a difference
-    # is a break, shown line by line.
-    set(built_on "on the headers of the release")
-    if(headers STREQUAL "current_headers")
-        set(built_on "from the release's sources on the current headers")
-    endif()
-    string(CONCAT break "Lines with - are what the program, built ${built_on}, wrote on the "
-        "release's library, lines with + what it writes now: programs and plugins built against "
-        "1.x rely on what each function does and on the records it writes, which 1.x keeps. "
-        "Revert the change, or make it in a new major version (docs/binary-compatibility.md).")
-    add_test(NAME old_program.${headers}
-        COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${emulator};$<TARGET_FILE:old_program_${headers}>"
-        -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/old_program.txt
-        -DWRITTEN=${CMAKE_CURRENT_BINARY_DIR}/old_program_${headers}.txt "-DBREAK=${break}"
-        ${check_output})
-    set_tests_properties(old_program.${headers} PROPERTIES
-        FIXTURES_REQUIRED old_program.${headers}.build)
-endforeach()
-
-# The program of the current headers (release_program.cpp), which each later
-# release of the major version stores with its headers, abi/releases/<version>/
-# (abi-release): built on the current headers, it writes release_program.txt;
-# each stored one, built on its release's headers and run on this tree's
-# library, writes what it wrote on its release's (old_program.<version>).
-set(release_programs release_program ${CATALOGUE_BUILD_INCLUDEDIR}
+# The old program (old_program.cpp) on the current headers and on the first
+# release's, and the program of the current headers (release_program.cpp),
+# which each later release of the major version stores with its headers,
+# abi/releases/<version>/ (abi-release): built on the current headers, it
+# writes release_program.txt; each stored one, built on its release's headers
+# and run on this tree's library, writes what it wrote on its release's
+# (old_program.<version>). What each writes is what every function of its
+# release does: a difference is a break, shown line by line.
+set(old_program ${CMAKE_CURRENT_SOURCE_DIR}/old_program.cpp ${CMAKE_CURRENT_SOURCE_DIR}/old_program.txt)
+set(release_programs old_program.current_headers ${CATALOGUE_BUILD_INCLUDEDIR} ${old_program}
+    "from the release's sources on the current headers")
+if("released_headers" IN_LIST old_program_variants)
+    list(APPEND release_programs old_program.released_headers ${released_headers} ${old_program}
+        "on the headers of the release")
+endif()
+list(APPEND release_programs release_program ${CATALOGUE_BUILD_INCLUDEDIR}
     ${CMAKE_CURRENT_SOURCE_DIR}/release_program.cpp ${CMAKE_CURRENT_SOURCE_DIR}/release_program.txt
     "from the current sources on the current headers")
 if(NOT WIN32)
@@ -95,8 +63,15 @@ while(release_programs)
     list(POP_FRONT release_programs test headers source expected built_on)
     string(REPLACE "." "_" target ${test})
     add_executable(${target} ${source})
+    # Before the current ones, which catalogue_model gives its consumers.
     target_include_directories(${target} BEFORE PRIVATE ${headers})
     target_link_libraries(${target} PRIVATE catalogue_model catalogue_warnings catalogue_sanitizers)
+    # A user's class derived from Livre cannot name Ouvrage's assignment, which
+    # Livre makes private, so g++ warns that the class's own one hides it; after
+    # the project's warnings, which a source's options follow. A declaration
+    # that a release marks deprecated (CATALOGUE_DEPRECATED) warns, and the
+    # build test shows it, but is no error: deprecating is how a 1.x release
+    # retires a function, which stays.
     if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
         set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS
             "-Wno-overloaded-virtual;-Wno-error=deprecated-declarations")
